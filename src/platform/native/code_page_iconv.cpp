@@ -42,7 +42,7 @@ std::u16string NarrowToWide(const char* text) {
   Converter converter("UTF-16LE", "CP936");
   const std::vector<char> bytes = converter.Convert(text, std::strlen(text));
   std::u16string wide(bytes.size() / 2, u'\0');
-  std::memcpy(&wide[0], bytes.data(), wide.size() * 2);
+  if (!wide.empty()) std::memcpy(&wide[0], bytes.data(), wide.size() * 2);
   return wide;
 }
 
