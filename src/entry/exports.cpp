@@ -46,7 +46,7 @@ ResultCode OUTPUT_PRINT_CALL KXOP_Printer(const char* jobXml) {
 
 ResultCode OUTPUT_PRINT_CALL KXOP_PrinterState() {
   try {
-    return QuerySamplePrinterState();
+    return QueryPrinterState(kSamplePrinterName);
   } catch (...) {
     return kStateUnreadable;
   }

@@ -12,8 +12,8 @@ extern const char16_t kSamplePrinterName[];
 // the order of the Windows names; 89 for bits that none of them name.
 ResultCode ResultOfPrinterStatus(std::uint32_t status);
 
-// Asks the spooler for the sample printer's status: 0, 69..93, or 94 when the
-// printer cannot be opened or described.
-ResultCode QuerySamplePrinterState();
+// Asks the spooler for a printer's status: 0, 69..93, or 94 when the printer
+// cannot be opened or described.
+ResultCode QueryPrinterState(const char16_t* printerName);
 
 #endif  // OUTPUT_PRINT_ENTRY_PRINTER_STATE_H

@@ -8,10 +8,10 @@ constexpr ResultCode kStateUnreadable = 94;
 
 }  // namespace
 
-ResultCode QuerySamplePrinterState() {
+ResultCode QueryPrinterState(const char16_t* printerName) {
   ResultCode r = 0;
   HANDLE printer = nullptr;
-  auto* name = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(kSamplePrinterName));
+  auto* name = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(printerName));
   if (!OpenPrinterW(name, &printer, nullptr)) {
     r = kStateUnreadable;
     printer = nullptr;
