@@ -1,0 +1,102 @@
+// A DrawingSurface over a Windows device context, for hosts that draw on an
+// HDC (a window, a bitmap, a printer) and for the library's own printing.
+// Header-only so that the DLL keeps exactly its four exports.
+#ifndef OUTPUT_PRINT_GDI_H
+#define OUTPUT_PRINT_GDI_H
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cwchar>
+
+#include "output_print.h"
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 text is passed to GDI as is");
+
+class GdiSurface final : public DrawingSurface {
+ public:
+  // output receives the drawing; attributes answers the queries (as an MFC
+  // CDC's two handles). Neither is owned.
+  explicit GdiSurface(HDC output, HDC attributes = nullptr)
+      : output_(output), attributes_(attributes ? attributes : output) {}
+  GdiSurface(const GdiSurface&) = delete;
+  GdiSurface& operator=(const GdiSurface&) = delete;
+
+  HDC output() const { return output_; }
+
+  std::int32_t PageWidth() override { return GetDeviceCaps(attributes_, HORZRES); }
+  std::int32_t PageHeight() override { return GetDeviceCaps(attributes_, VERTRES); }
+  std::int32_t StartPage() override { return ::StartPage(output_); }
+  std::int32_t EndPage() override { return ::EndPage(output_); }
+
+  SurfaceFont CreatePointFont(std::int32_t tenthsOfPoint, const std::u16string& face) override {
+    // Points to device units on the attribute context, as MFC's CreatePointFont.
+    POINT size = {0, GetDeviceCaps(attributes_, LOGPIXELSY) * tenthsOfPoint / 720};
+    POINT origin = {0, 0};
+    DPtoLP(attributes_, &size, 1);
+    DPtoLP(attributes_, &origin, 1);
+    LOGFONTW font = {};
+    font.lfHeight = -std::abs(size.y - origin.y);
+    font.lfCharSet = DEFAULT_CHARSET;
+    CopyFace(face, font);
+    return reinterpret_cast<SurfaceFont>(CreateFontIndirectW(&font));
+  }
+
+  SurfaceFont CreateHeightFont(std::int32_t height, std::int32_t weight,
+                               std::uint32_t pitchAndFamily,
+                               const std::u16string& face) override {
+    LOGFONTW font = {};
+    font.lfHeight = height;
+    font.lfWeight = weight;
+    font.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
+    CopyFace(face, font);
+    return reinterpret_cast<SurfaceFont>(CreateFontIndirectW(&font));
+  }
+
+  SurfaceFont UseFont(SurfaceFont font) override {
+    return reinterpret_cast<SurfaceFont>(SelectObject(output_, reinterpret_cast<HGDIOBJ>(font)));
+  }
+  void ReleaseFont(SurfaceFont font) override { DeleteObject(reinterpret_cast<HGDIOBJ>(font)); }
+
+  SurfacePen CreateDottedPen() override {
+    return reinterpret_cast<SurfacePen>(CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
+  }
+  SurfacePen UsePen(SurfacePen pen) override {
+    return reinterpret_cast<SurfacePen>(SelectObject(output_, reinterpret_cast<HGDIOBJ>(pen)));
+  }
+  void ReleasePen(SurfacePen pen) override { DeleteObject(reinterpret_cast<HGDIOBJ>(pen)); }
+
+  SurfaceSize MeasureText(const char16_t* text, std::int32_t length) override {
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(output_, Wide(text), length, &size);
+    return {size.cx, size.cy};
+  }
+  std::int32_t SetBackgroundMode(std::int32_t mode) override { return SetBkMode(output_, mode); }
+  void PutText(std::int32_t x, std::int32_t y, const char16_t* text,
+               std::int32_t length) override {
+    TextOutW(output_, x, y, Wide(text), length);
+  }
+  void PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip,
+                      const char16_t* text, std::int32_t length) override {
+    RECT rect = {clip.left, clip.top, clip.right, clip.bottom};
+    ExtTextOutW(output_, x, y, ETO_CLIPPED, &rect, Wide(text), static_cast<UINT>(length),
+                nullptr);
+  }
+  void MoveTo(std::int32_t x, std::int32_t y) override { MoveToEx(output_, x, y, nullptr); }
+  void LineTo(std::int32_t x, std::int32_t y) override { ::LineTo(output_, x, y); }
+
+ private:
+  static const wchar_t* Wide(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+  }
+  static void CopyFace(const std::u16string& face, LOGFONTW& font) {
+    const std::size_t n = face.size() < LF_FACESIZE - 1 ? face.size() : LF_FACESIZE - 1;
+    for (std::size_t i = 0; i < n; ++i) font.lfFaceName[i] = static_cast<wchar_t>(face[i]);
+    font.lfFaceName[n] = L'\0';
+  }
+
+  HDC output_;
+  HDC attributes_;
+};
+
+#endif  // OUTPUT_PRINT_GDI_H

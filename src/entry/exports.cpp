@@ -1,0 +1,55 @@
+// The four exports. No exception may leave them: with this toolchain one that
+// crosses an extern "C" boundary terminates the host.
+#include <new>
+
+#include "entry/preview.h"
+#include "entry/printer_state.h"
+#include "job/test_printer.h"
+#include "output_print.h"
+
+namespace {
+
+constexpr ResultCode kUnknownError = 1;
+constexpr ResultCode kNotImplemented = 2;
+constexpr ResultCode kOutOfMemory = 15;
+constexpr ResultCode kStateUnreadable = 94;
+
+}  // namespace
+
+extern "C" {
+
+void OUTPUT_PRINT_CALL KXOP_Preview(DrawingSurface* surface, const SampleParams* params,
+                                    std::int32_t* columnCapacity) {
+  try {
+    PreviewSheet(surface, params, columnCapacity);
+  } catch (...) {
+  }
+}
+
+void OUTPUT_PRINT_CALL KXOP_TestPrinter(const SampleParams* params) {
+  try {
+    PrintTestSheet(params);
+  } catch (...) {
+  }
+}
+
+ResultCode OUTPUT_PRINT_CALL KXOP_Printer(const char* jobXml) {
+  try {
+    (void)jobXml;
+    return kNotImplemented;
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  } catch (...) {
+    return kUnknownError;
+  }
+}
+
+ResultCode OUTPUT_PRINT_CALL KXOP_PrinterState() {
+  try {
+    return QuerySamplePrinterState();
+  } catch (...) {
+    return kStateUnreadable;
+  }
+}
+
+}  // extern "C"

@@ -1,0 +1,18 @@
+#ifndef OUTPUT_PRINT_ENTRY_KIND_TABLE_H
+#define OUTPUT_PRINT_ENTRY_KIND_TABLE_H
+
+#include <cstdint>
+#include <memory>
+
+#include "sheets/kx_base_sample.h"
+
+struct KindRow {
+  std::int32_t kind;
+  std::unique_ptr<KX_BaseSample> (*create)();
+  bool testPrinter;  // whether KXOP_TestPrinter accepts the kind
+};
+
+// The row of a SampleKind, or null for a value that names no kind.
+const KindRow* FindKind(std::int32_t kind);
+
+#endif  // OUTPUT_PRINT_ENTRY_KIND_TABLE_H

@@ -1,0 +1,19 @@
+#include "job/test_printer.h"
+
+#include "entry/kind_table.h"
+#include "platform/win32/printer_document.h"
+
+void PrintTestSheet(const SampleParams* params) {
+  if (params == nullptr) return;
+  const KindRow* row = FindKind(params->sampleType);
+  if (row == nullptr || !row->testPrinter) return;
+  PrinterDocument document;
+  std::unique_ptr<KX_BaseSample> sheet = row->create();
+  if (OpenPrinterDocument(document, u"Testing", 1, 1, false) == 0) {
+    sheet->SetSurface(document.surface.get());
+    sheet->Prepare(params);
+    sheet->Draw();  // nothing reaches the host
+  }
+  sheet.reset();  // it restores the surface's font before the context goes
+  ClosePrinterDocument(document);
+}

@@ -1,0 +1,56 @@
+// The native build stands in for a Windows machine with code page 936.
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/code_page.h"
+
+namespace {
+
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  ~Converter() {
+    if (handle_ != reinterpret_cast<iconv_t>(-1)) iconv_close(handle_);
+  }
+
+  // Empty on any failure, as the Windows conversions report.
+  std::vector<char> Convert(const char* input, std::size_t size) {
+    if (handle_ == reinterpret_cast<iconv_t>(-1) || size == 0) return {};
+    std::vector<char> output(size * 4 + 4);
+    char* in = const_cast<char*>(input);
+    char* out = output.data();
+    std::size_t inLeft = size;
+    std::size_t outLeft = output.size();
+    if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return {};
+    output.resize(output.size() - outLeft);
+    return output;
+  }
+
+ private:
+  iconv_t handle_;
+};
+
+}  // namespace
+
+std::u16string NarrowToWide(const char* text) {
+  if (text == nullptr) return {};
+  Converter converter("UTF-16LE", "CP936");
+  const std::vector<char> bytes = converter.Convert(text, std::strlen(text));
+  std::u16string wide(bytes.size() / 2, u'\0');
+  if (!wide.empty()) std::memcpy(&wide[0], bytes.data(), wide.size() * 2);
+  return wide;
+}
+
+std::u16string NarrowToWide(const std::string& text) { return NarrowToWide(text.c_str()); }
+
+std::string WideToNarrow(const std::u16string& text) {
+  Converter converter("CP936", "UTF-16LE");
+  const std::vector<char> bytes = converter.Convert(reinterpret_cast<const char*>(text.data()),
+                                                    text.size() * 2);
+  return std::string(bytes.begin(), bytes.end());
+}

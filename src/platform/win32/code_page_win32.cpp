@@ -1,0 +1,28 @@
+#include <windows.h>
+
+#include "platform/code_page.h"
+
+std::u16string NarrowToWide(const char* text) {
+  if (text == nullptr || *text == '\0') return {};
+  const int units = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  if (units <= 1) return {};
+  std::u16string wide(static_cast<std::size_t>(units), u'\0');
+  if (MultiByteToWideChar(CP_ACP, 0, text, -1, reinterpret_cast<wchar_t*>(&wide[0]), units) == 0)
+    return {};
+  wide.resize(static_cast<std::size_t>(units - 1));
+  return wide;
+}
+
+std::u16string NarrowToWide(const std::string& text) { return NarrowToWide(text.c_str()); }
+
+std::string WideToNarrow(const std::u16string& text) {
+  if (text.empty()) return {};
+  const auto* wide = reinterpret_cast<const wchar_t*>(text.c_str());
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 1) return {};
+  std::string narrow(static_cast<std::size_t>(bytes), '\0');
+  if (WideCharToMultiByte(CP_ACP, 0, wide, -1, &narrow[0], bytes, nullptr, nullptr) == 0)
+    return {};
+  narrow.resize(static_cast<std::size_t>(bytes - 1));
+  return narrow;
+}

@@ -1,0 +1,213 @@
+#include "sheets/kx_base_sample.h"
+
+#include <cstdio>
+
+#include "platform/code_page.h"
+
+namespace {
+
+constexpr std::int32_t kTitleFontSize = 180;
+constexpr std::int32_t kSmallFontSize = 90;
+constexpr char16_t kSheetFace[] = u"墨岚砚秀_输出样张_V1.0";
+constexpr std::int32_t kTransparent = 1;
+
+std::u16string AsciiToWide(const char* text) {
+  std::u16string wide;
+  for (; *text != '\0'; ++text) wide.push_back(static_cast<char16_t>(*text));
+  return wide;
+}
+
+}  // namespace
+
+std::u16string CodeToText(std::uint32_t code) {
+  if (code <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(code));
+  const std::uint32_t offset = code - 0x10000;
+  return {static_cast<char16_t>(0xD800 + (offset >> 10)),
+          static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
+}
+
+KX_BaseSample::KX_BaseSample() : subtitle(u"Qmr_02011.vec 2018-06-06 16:52:23") {
+  for (std::uint32_t code = 0x4E00; code <= 0x4EFF; ++code) codes.push_back(code);
+}
+
+KX_BaseSample::~KX_BaseSample() {
+  // Hand the surface its own font back before the sheet's fonts are released.
+  if (surface != nullptr && surfaceFont_ != 0) surface->UseFont(surfaceFont_);
+}
+
+void KX_BaseSample::SetSurface(DrawingSurface* target) { surface = target; }
+void KX_BaseSample::SetPageFilter(bool on) { pageFilter = on; }
+void KX_BaseSample::SetCodes(const CodeList& list) { codes.assign(list.begin(), list.end()); }
+void KX_BaseSample::SetSecondCodes(const CodeList& list) {
+  secondCodes.assign(list.begin(), list.end());
+}
+void KX_BaseSample::SetTitle(const std::u16string& text) { title = text; }
+void KX_BaseSample::SetSubtitle(const std::u16string& text) { subtitle = text; }
+
+void KX_BaseSample::Prepare(const SampleParams* given) {
+  if (surface == nullptr) return;
+  params = given;
+  upem = params->upem;
+  pageRect = {200, 200, surface->PageWidth() - 200, surface->PageHeight() - 200};
+  fonts[0].CreatePoint(*surface, kTitleFontSize, kSheetFace);
+  fonts[1].CreatePoint(*surface, kSmallFontSize, kSheetFace);
+  fonts[2].CreatePoint(*surface, kSmallFontSize, kSheetFace);
+  const std::u16string face = NarrowToWide(params->fontName);
+  fonts[5].CreatePoint(*surface, params->fontSize1, face);
+  fonts[6].CreatePoint(*surface, params->fontSize2, face);
+  fonts[7].CreatePoint(*surface, params->fontSize3, face);
+  NewPage();
+}
+
+bool KX_BaseSample::IsPageVisible() const {
+  if (!pageFilter) return true;
+  // Without a record there is no page range to be inside of.
+  return params != nullptr && params->startPage <= pageNumber && pageNumber <= params->endPage;
+}
+
+std::int32_t KX_BaseSample::RowPitch(std::int32_t height) const {
+  return static_cast<std::int32_t>(height * (params->rowSpacingFactor + 1.0));
+}
+
+SurfaceFont KX_BaseSample::SwapFont(SurfaceFont font) {
+  const SurfaceFont previous = surface->UseFont(font);
+  if (surfaceFont_ == 0) surfaceFont_ = previous;
+  return previous;
+}
+
+void KX_BaseSample::MeasureSelectedFont() {
+  const SurfaceSize size = surface->MeasureText(u"中", 1);
+  cellWidth = size.cy;
+  lineHeight = size.cy;
+}
+
+void KX_BaseSample::SelectFontAt(int index) { SelectFont(&fonts[index]); }
+
+void KX_BaseSample::SelectFont(const SheetFont* font) {
+  if (surface == nullptr) return;
+  SwapFont(font->handle());
+  MeasureSelectedFont();
+}
+
+SurfaceSize KX_BaseSample::MeasureString(const std::u16string& text) {
+  return surface->MeasureText(text.data(), static_cast<std::int32_t>(text.size()));
+}
+
+void KX_BaseSample::PutString(std::int32_t x, std::int32_t y, const std::u16string& text) {
+  surface->PutText(x, y, text.data(), static_cast<std::int32_t>(text.size()));
+}
+
+void KX_BaseSample::PutTransparent(std::int32_t x, std::int32_t y, const std::u16string& text) {
+  const std::int32_t previous = surface->SetBackgroundMode(kTransparent);
+  PutString(x, y, text);
+  surface->SetBackgroundMode(previous);
+}
+
+void KX_BaseSample::DrawChar(std::int32_t x, std::int32_t y, std::uint32_t code) {
+  if (CanDraw()) PutTransparent(x, y, CodeToText(code));
+}
+
+void KX_BaseSample::DrawCharClipped(std::int32_t x, std::int32_t y, std::uint32_t code) {
+  if (!CanDraw()) return;
+  const std::u16string text = CodeToText(code);
+  const SurfaceRect clip = {100, pageRect.top, pageRect.right, pageRect.bottom};
+  const std::int32_t previous = surface->SetBackgroundMode(kTransparent);
+  surface->PutTextClipped(x, y, clip, text.data(), static_cast<std::int32_t>(text.size()));
+  surface->SetBackgroundMode(previous);
+}
+
+void KX_BaseSample::DrawCode(std::int32_t x, std::int32_t y, std::uint32_t code) {
+  if (!CanDraw()) return;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%05X", static_cast<unsigned>(code));
+  PutTransparent(x, y, AsciiToWide(hex));
+}
+
+void KX_BaseSample::DrawFrame(std::int32_t left, std::int32_t top, std::int32_t right,
+                              std::int32_t bottom) {
+  if (!CanDraw()) return;
+  surface->MoveTo(left, top);
+  surface->LineTo(right, top);
+  surface->LineTo(right, bottom);
+  surface->LineTo(left, bottom);
+  surface->LineTo(left, top);
+}
+
+void KX_BaseSample::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  if (!CanDraw()) return;
+  surface->MoveTo(x1, y1);
+  surface->LineTo(x2, y2);
+}
+
+ResultCode KX_BaseSample::DrawCodeGrid(bool useIndexCodes) {
+  // No font measured yet counts as a font too large to fit.
+  if (cellWidth <= 0) return 58;
+  const std::int32_t perRow = PageWidth() / cellWidth;
+  if (perRow == 0) return 58;
+  const std::size_t n = codes.size();
+  const std::size_t width = static_cast<std::size_t>(perRow);
+  const std::size_t rows = n / width + (n % width != 0 ? 1 : 0);
+  ResultCode r = 0;
+  for (std::size_t i = 0; i < rows && r == 0 && i * width < n; ++i) {
+    if (cursorY + lineHeight > pageRect.bottom) r = NewPage();
+    for (std::size_t j = 0; j < width && r == 0; ++j) {
+      const std::size_t k = i * width + j;
+      if (k >= n) break;
+      const std::uint32_t character =
+          useIndexCodes ? kIndexCodeBase + static_cast<std::uint32_t>(k) : codes[k];
+      DrawChar(pageRect.left + static_cast<std::int32_t>(j) * cellWidth, cursorY, character);
+    }
+    cursorY += RowPitch(lineHeight);
+  }
+  return r;
+}
+
+ResultCode KX_BaseSample::NewPage() {
+  ResultCode r = 0;
+  // Pages are ended only inside [startPage, endPage): the page numbered
+  // endPage, like the sheet's last page, ends with the document.
+  if (pageNumber != 0 && params != nullptr && params->startPage <= pageNumber &&
+      pageNumber < params->endPage) {
+    if (surface->EndPage() < 0) r = 56;
+  }
+  ++pageNumber;
+  if (IsPageVisible()) {
+    if (r == 0 && surface->StartPage() < 0) r = 57;
+    if (r == 0) {
+      cursorY = pageRect.top;
+      DrawPageFrame();
+    }
+  } else {
+    cursorY = pageRect.top;
+  }
+  return r;
+}
+
+void KX_BaseSample::DrawPageFrame() {
+  if (!CanDraw()) return;
+  const std::int32_t pageWidth = PageWidth();
+  SurfaceFont previous;
+  if (!title.empty()) {
+    previous = SwapFont(fonts[0].handle());
+    const SurfaceSize t = MeasureString(title);
+    PutString(100 + (pageWidth - t.cx) / 2, 100, title);
+    const std::int32_t y2 = 100 + t.cy + 20;
+    SwapFont(fonts[1].handle());
+    const SurfaceSize s = MeasureString(subtitle);
+    PutString(100 + (pageWidth - s.cx) / 2, y2, subtitle);
+    ruleY = y2 + s.cy + 10;
+    pageRect.top = ruleY;
+    cursorY = ruleY;
+  } else {
+    previous = SwapFont(fonts[1].handle());
+    const SurfaceSize s = MeasureString(subtitle);
+    PutString(100 + (pageWidth - s.cx) / 2, 200 - s.cy - 10, subtitle);
+  }
+  char number[32];
+  std::snprintf(number, sizeof number, "- %d -", static_cast<int>(pageNumber));
+  const std::u16string text = AsciiToWide(number);
+  const SurfaceSize f = MeasureString(text);
+  PutString(100 + (pageWidth - f.cx) / 2, pageRect.bottom, text);
+  surface->UseFont(previous);
+  DrawLine(100, ruleY, pageRect.right, ruleY);
+}

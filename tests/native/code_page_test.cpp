@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "platform/code_page.h"
+
+namespace {
+
+TEST(CodePage, ConvertsGbkBothWays) {
+  EXPECT_EQ(NarrowToWide("\xBA\xDA\xCC\xE5"), u"黑体");
+  EXPECT_EQ(WideToNarrow(u"宋体 a.vec"), "\xCB\xCE\xCC\xE5 a.vec");
+  EXPECT_EQ(NarrowToWide(std::string("abc")), u"abc");
+}
+
+TEST(CodePage, NullAndEmptyGiveEmpty) {
+  EXPECT_EQ(NarrowToWide(static_cast<const char*>(nullptr)), u"");
+  EXPECT_EQ(NarrowToWide(""), u"");
+  EXPECT_EQ(WideToNarrow(u""), "");
+}
+
+}  // namespace
