@@ -32,3 +32,28 @@ std::vector<Recorded> Parsed(const RecordingSurface& surface) {
   }
   return parsed;
 }
+
+std::string Blocks(const RecordingSurface& surface, std::int32_t firstCodeY, std::int32_t ruleY) {
+  std::string out;
+  std::int32_t blockX = -1;
+  int rows = 0;
+  auto flush = [&] {
+    if (rows > 0) out += " b" + std::to_string(blockX) + ":" + std::to_string(rows);
+    rows = 0;
+  };
+  for (const Recorded& r : Parsed(surface)) {
+    if (r.call == "StartPage") {
+      flush();
+      out += " |";
+    } else if (r.call == "LineTo" && r.y != ruleY) {
+      flush();
+      out += " s" + std::to_string(r.x);
+    } else if (r.call == "Text" && r.y >= firstCodeY && r.size == 90 && r.text[0] != '-') {
+      if (r.x != blockX) flush();
+      blockX = r.x;
+      ++rows;
+    }
+  }
+  flush();
+  return out;
+}

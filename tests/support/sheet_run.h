@@ -35,4 +35,10 @@ struct Recorded {
 };
 std::vector<Recorded> Parsed(const RecordingSurface& surface);
 
+// A sheet of column blocks in short: pages begun ("|"), separators ("s"
+// and x) and blocks ("b", x, ":" rows), a block known by the x of its codes
+// (caption font, size 90) from firstCodeY down. The rule under the header at
+// ruleY and the page numbers are left out.
+std::string Blocks(const RecordingSurface& surface, std::int32_t firstCodeY, std::int32_t ruleY);
+
 #endif  // OUTPUT_PRINT_TESTS_SHEET_RUN_H
