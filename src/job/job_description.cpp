@@ -9,14 +9,12 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "entry/sample_params_reader.h"
+#include "job/job_results.h"
 #include "job/xml_nesting.h"
 
 namespace {
 
 using boost::property_tree::ptree;
-
-constexpr ResultCode kBadArgument = 3;
-constexpr ResultCode kBadData = 42;
 
 std::string TextOr(const ptree& tree, const char* key) { return tree.get<std::string>(key, ""); }
 
