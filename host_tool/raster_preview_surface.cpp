@@ -6,12 +6,17 @@ RasterPreviewSurface::RasterPreviewSurface(std::int32_t width, std::int32_t heig
                                            const PngWriter& png, std::wstring pagePrefix)
     : width_(width),
       height_(height),
-      dpi_(dpi),
+      unitsWide_(MulDiv(width, kUnitsPerInch, dpi)),
+      unitsHigh_(MulDiv(height, kUnitsPerInch, dpi)),
       png_(png),
       pagePrefix_(std::move(pagePrefix)),
       dc_(CreateCompatibleDC(nullptr)),
       gdi_(dc_),
-      firstBitmap_(GetCurrentObject(dc_, OBJ_BITMAP)) {}
+      firstBitmap_(GetCurrentObject(dc_, OBJ_BITMAP)) {
+  SetMapMode(dc_, MM_ANISOTROPIC);
+  SetWindowExtEx(dc_, unitsWide_, unitsHigh_, nullptr);
+  SetViewportExtEx(dc_, width_, height_, nullptr);
+}
 
 RasterPreviewSurface::~RasterPreviewSurface() {
   SelectObject(dc_, firstBitmap_);
@@ -21,8 +26,9 @@ RasterPreviewSurface::~RasterPreviewSurface() {
 
 SurfaceFont RasterPreviewSurface::CreatePointFont(std::int32_t tenthsOfPoint,
                                                   const std::u16string& face) {
-  // Points at this surface's resolution, not the screen's.
-  return gdi_.CreateHeightFont(-std::abs(dpi_ * tenthsOfPoint / 720), FW_NORMAL, 0, face);
+  // Points in this surface's units, not the screen's.
+  return gdi_.CreateHeightFont(-std::abs(kUnitsPerInch * tenthsOfPoint / 720), FW_NORMAL, 0,
+                               face);
 }
 
 std::int32_t RasterPreviewSurface::StartPage() {
@@ -39,7 +45,7 @@ std::int32_t RasterPreviewSurface::StartPage() {
   SelectObject(dc_, page);
   if (page_ != nullptr) DeleteObject(page_);
   page_ = page;
-  PatBlt(dc_, 0, 0, width_, height_, WHITENESS);
+  PatBlt(dc_, 0, 0, unitsWide_, unitsHigh_, WHITENESS);
   ++pagesStarted_;
   return 1;
 }

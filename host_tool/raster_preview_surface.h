@@ -11,9 +11,14 @@
 
 // A paged bitmap surface: every StartPage begins a white page of the paper
 // size at the resolution asked for; each page is written as PNG when it ends,
-// when the next one starts or when Finish is called.
+// when the next one starts or when Finish is called. Sheets lay out in device
+// units of a 600-dpi printer, so the surface presents that many units per
+// inch and GDI scales them to the bitmap's pixels.
 class RasterPreviewSurface final : public DrawingSurface {
  public:
+  static constexpr int kUnitsPerInch = 600;
+
+  // width and height in pixels at dpi.
   RasterPreviewSurface(std::int32_t width, std::int32_t height, int dpi, const PngWriter& png,
                        std::wstring pagePrefix);
   RasterPreviewSurface(const RasterPreviewSurface&) = delete;
@@ -24,8 +29,8 @@ class RasterPreviewSurface final : public DrawingSurface {
   bool Finish();
   int pagesWritten() const { return pagesWritten_; }
 
-  std::int32_t PageWidth() override { return width_; }
-  std::int32_t PageHeight() override { return height_; }
+  std::int32_t PageWidth() override { return unitsWide_; }
+  std::int32_t PageHeight() override { return unitsHigh_; }
   std::int32_t StartPage() override;
   std::int32_t EndPage() override;
   SurfaceFont CreatePointFont(std::int32_t tenthsOfPoint, const std::u16string& face) override;
@@ -61,7 +66,8 @@ class RasterPreviewSurface final : public DrawingSurface {
 
   std::int32_t width_;
   std::int32_t height_;
-  int dpi_;
+  std::int32_t unitsWide_;
+  std::int32_t unitsHigh_;
   const PngWriter& png_;
   std::wstring pagePrefix_;
   HDC dc_;
