@@ -14,6 +14,6 @@ void PrintTestSheet(const SampleParams* params) {
     sheet->Prepare(params);
     sheet->Draw();  // nothing reaches the host
   }
-  sheet.reset();  // it restores the surface's font before the context goes
+  sheet.reset();
   ClosePrinterDocument(document);
 }

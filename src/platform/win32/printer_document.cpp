@@ -25,7 +25,6 @@ void FreeSettings(PRINTDLGW& dialog) {
 }
 
 void DeleteDeviceContext(PrinterDocument& document) {
-  document.surface.reset();
   if (document.dialog.hDC != nullptr) DeleteDC(document.dialog.hDC);
   document.dialog.hDC = nullptr;
 }

@@ -12,7 +12,9 @@
 #include "output_print_gdi.h"
 
 // One document on the default printer: the print dialog record that made
-// its device context, and the surface a sheet draws on.
+// its device context, and the surface a sheet draws on. The surface object
+// lives as long as the document, so that a sheet may release its fonts on
+// it after the document was closed.
 struct PrinterDocument {
   PrinterDocument() = default;
   PrinterDocument(const PrinterDocument&) = delete;

@@ -1,0 +1,75 @@
+#include "job/sheet_printing.h"
+
+#include "entry/kind_table.h"
+#include "job/time_stamp.h"
+#include "platform/win32/printer_document.h"
+#include "sheets/kx_contrast_sample.h"
+#include "sheets/kx_multi_contrast_sample.h"
+
+namespace {
+
+constexpr ResultCode kUnknownKind = 64;
+
+// The print range goes to the dialog record as 16-bit page numbers; the
+// sheet still filters with the full values.
+ResultCode OpenJobDocument(PrinterDocument& document, const PrintJob& job,
+                           const std::u16string& name) {
+  return OpenPrinterDocument(document, name, static_cast<std::uint16_t>(job.params.startPage),
+                             static_cast<std::uint16_t>(job.params.endPage),
+                             job.params.landscapeMode);
+}
+
+// Draws the prepared sheet into the open document and ends it.
+ResultCode DrawAndClose(KX_BaseSample& sheet, PrinterDocument& document, const PrintJob& job,
+                        bool lineStarts) {
+  sheet.SetSurface(document.surface.get());
+  sheet.Prepare(&job.params);
+  sheet.SetCodes(job.codes);
+  if (lineStarts) sheet.SetSecondCodes(job.lineStartCodes);
+  sheet.Draw();
+  return ClosePrinterDocument(document);
+}
+
+}  // namespace
+
+ResultCode PrintMultiContrast(const PrintJob& job, const FaceList& faces,
+                              std::u16string subtitle, std::u16string title) {
+  PrinterDocument document;  // outlives the sheet, which releases its fonts on it
+  KX_MultiContrastSample sheet;
+  sheet.SetRefFontNames(faces);
+  std::u16string name;
+  for (const std::u16string& face : faces) name += face + u"+";
+  ResultCode result = OpenJobDocument(document, job, name);
+  if (result == 0) {
+    sheet.SetTitle(title);
+    sheet.SetSubtitle(subtitle);
+    result = DrawAndClose(sheet, document, job, false);
+  }
+  return result;
+}
+
+ResultCode PrintContrast(const PrintJob& job, const FaceList& faces, const std::u16string& name,
+                         std::u16string subtitle) {
+  PrinterDocument document;
+  KX_ContrastSample sheet;
+  sheet.SetRefFontNames(faces);
+  ResultCode result = OpenJobDocument(document, job, name);
+  if (result == 0) {
+    sheet.SetSubtitle(subtitle);
+    result = DrawAndClose(sheet, document, job, false);
+  }
+  return result;
+}
+
+ResultCode PrintSheet(const PrintJob& job, const std::u16string& name) {
+  const KindRow* row = FindKind(job.params.sampleType);
+  if (row == nullptr) return kUnknownKind;
+  PrinterDocument document;
+  std::unique_ptr<KX_BaseSample> sheet = row->create();
+  ResultCode result = OpenJobDocument(document, job, name);
+  if (result == 0) {
+    sheet->SetSubtitle(name + TimeStampText(CurrentTimeStamp()));
+    result = DrawAndClose(*sheet, document, job, true);
+  }
+  return result;
+}
