@@ -33,14 +33,20 @@ FontBuilder WithoutFunctions() {
   return FontBuilder(OpenLibraryModule(ApplicationDirectory() + u"glyph_depot.dll"));
 }
 
+// One call of a step: the job it runs for, the path or name, the result.
+struct StepCase {
+  const PrintJob& job;
+  std::u16string path;
+  ResultCode expected;
+};
+
 class FontPreparation : public JobFolders {
  protected:
-  // Names and converts an input file; returns the staged library path.
-  std::u16string Convert(const std::u16string& source, TimeStamp stamp = kStamp) {
-    std::u16string library, font;
-    EXPECT_EQ(NameStagedFiles(source, stamp, library, font), 0);
-    EXPECT_EQ(ConvertToLibrary(job, source, library), 0);
-    return library;
+  // The staged library path of a fixture converted for job.
+  std::u16string Convert(const char* fixture, const std::u16string& name,
+                         TimeStamp stamp = kStamp) {
+    std::u16string font;
+    return ConvertFixture(job, fixture, name, stamp, font);
   }
 
   PrintJob job;
@@ -106,9 +112,8 @@ TEST_F(FontPreparation, ConvertsEachKindIntoAStagedLibraryAndListsTheSource) {
   TimeStamp stamp = kStamp;
   Paths sources;
   for (const auto& [fixture, name] : cases) {
-    const std::u16string source = PutFixture(fixture, name);
-    EXPECT_TRUE(Exists(Convert(source, stamp++))) << fixture;
-    sources.push_back(source);
+    EXPECT_TRUE(Exists(Convert(fixture, name, stamp++))) << fixture;
+    sources.push_back(Input(name));
   }
   EXPECT_EQ(PendingRemovals(), sources);
   EXPECT_EQ(FilesIn(Temporary(u"")).size(), 4u);
@@ -120,24 +125,19 @@ TEST_F(FontPreparation, ConversionFailuresGiveTheirCodes) {
   PutFixture("hanzi.vec", u"a.vec");
   PrintJob noLibrary{FontBuilder()};
   PrintJob noFunction{WithoutFunctions()};
-  struct Case {
-    const PrintJob& job;
-    std::u16string name;
-    ResultCode expected;
-  };
-  const Case cases[] = {
+  const StepCase cases[] = {
       {job, u"missing.vec", 53}, {job, u"bad.vec", 62},       {job, u"notes.txt", 67},
       {noLibrary, u"a.vec", 61}, {noFunction, u"a.vec", 61},  {noLibrary, u"missing.vec", 53},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ConvertToLibrary(c.job, Input(c.name), Temporary(u"1.vlb")), c.expected)
-        << std::string(c.name.begin(), c.name.end());
+  for (const StepCase& c : cases) {
+    EXPECT_EQ(ConvertToLibrary(c.job, Input(c.path), Temporary(u"1.vlb")), c.expected)
+        << std::string(c.path.begin(), c.path.end());
   }
   EXPECT_TRUE(PendingRemovals().empty());
 }
 
 TEST_F(FontPreparation, RenumbersToIndexCodesExceptForTheLibraryKind) {
-  const std::u16string library = Convert(PutFixture("hanzi.vec", u"a.vec"));
+  const std::u16string library = Convert("hanzi.vec", u"a.vec");
   CodeList own;
   EXPECT_EQ(ReadCodeSet(library, own), 0);
   EXPECT_EQ(own, kHanziCodes);
@@ -163,25 +163,23 @@ TEST_F(FontPreparation, BuildsAndRegistersFontsOfBothFamilies) {
   PutFixture("hanzi.vec", u"comp.vec");
   PrintJob withCompanion;
   withCompanion.compFile = "comp.vec";
-  struct Case {
+  struct Build {
     const PrintJob& job;
     const char* fixture;
     std::u16string name;
   };
-  const Case cases[] = {
+  const Build cases[] = {
       {job, "hanzi.vec", u"a.vec"},
       {job, "sample.bec", u"b.bec"},
       {withCompanion, "sample.bec", u"c.bec"},
   };
   TimeStamp stamp = kStamp;
-  for (const Case& c : cases) {
-    const std::u16string source = PutFixture(c.fixture, c.name);
-    std::u16string library, font;
-    ASSERT_EQ(NameStagedFiles(source, stamp++, library, font), 0);
-    ASSERT_EQ(ConvertToLibrary(c.job, source, library), 0);
+  for (const Build& c : cases) {
+    std::u16string font;
+    const std::u16string library = ConvertFixture(c.job, c.fixture, c.name, stamp++, font);
     EXPECT_EQ(BuildFont(c.job, library, font), 0) << c.fixture;
     EXPECT_TRUE(Exists(font));
-    EXPECT_EQ(PendingRemovals(), (Paths{source, library, font}));
+    EXPECT_EQ(PendingRemovals(), (Paths{Input(c.name), library, font}));
     // Registered privately: unregistering succeeds exactly once.
     EXPECT_TRUE(System().removePrivateFont(font));
     EXPECT_FALSE(System().removePrivateFont(font));
@@ -191,8 +189,8 @@ TEST_F(FontPreparation, BuildsAndRegistersFontsOfBothFamilies) {
 }
 
 TEST_F(FontPreparation, BuildFailuresGiveTheirCodes) {
-  const std::u16string vlb = Convert(PutFixture("hanzi.vec", u"a.vec"));
-  const std::u16string blb = Convert(PutFixture("sample.bec", u"b.bec"), kStamp + 1);
+  const std::u16string vlb = Convert("hanzi.vec", u"a.vec");
+  const std::u16string blb = Convert("sample.bec", u"b.bec", kStamp + 1);
   const std::u16string garbage = Temporary(u"bad.vlb");
   PutFile(garbage, "not a library");
   PutFile(Input(u"outside.vec"), "");
@@ -202,12 +200,7 @@ TEST_F(FontPreparation, BuildFailuresGiveTheirCodes) {
   outsideCompanion.compFile = "..\\PrintFile\\outside.vec";
   PrintJob noLibrary{FontBuilder()};
   PrintJob noFunction{WithoutFunctions()};
-  struct Case {
-    const PrintJob& job;
-    std::u16string library;
-    ResultCode expected;
-  };
-  const Case cases[] = {
+  const StepCase cases[] = {
       {job, garbage, 68},
       {job, Temporary(u"x.txt"), 67},
       {missingCompanion, blb, 68},
@@ -216,22 +209,22 @@ TEST_F(FontPreparation, BuildFailuresGiveTheirCodes) {
       {noFunction, blb, 61},
   };
   const Paths before = PendingRemovals();
-  for (const Case& c : cases)
-    EXPECT_EQ(BuildFont(c.job, c.library, Temporary(u"f.otf")), c.expected)
-        << std::string(c.library.begin(), c.library.end());
+  for (const StepCase& c : cases)
+    EXPECT_EQ(BuildFont(c.job, c.path, Temporary(u"f.otf")), c.expected)
+        << std::string(c.path.begin(), c.path.end());
   EXPECT_EQ(PendingRemovals(), before);
 }
 
 TEST_F(FontPreparation, MergingDeletesTheOtherFileWhateverTheResult) {
-  const std::u16string target = Convert(PutFixture("hanzi.vec", u"a.vec"));
-  const std::u16string other = Convert(PutFixture("extension_b.vecx", u"b.vecx"), kStamp + 1);
+  const std::u16string target = Convert("hanzi.vec", u"a.vec");
+  const std::u16string other = Convert("extension_b.vecx", u"b.vecx", kStamp + 1);
   EXPECT_EQ(MergeLibraries(job, target, other), 0);
   EXPECT_FALSE(Exists(other));
   CodeList codes;
   EXPECT_EQ(ReadCodeSet(target, codes), 0);
   EXPECT_EQ(codes, (CodeList{0x4E2D, 0x6587, 0x5B57, 0x4F53, 0x20000, 0x20001, 0x20002}));
 
-  const std::u16string third = Convert(PutFixture("hanzi.vec", u"c.vec"), kStamp + 2);
+  const std::u16string third = Convert("hanzi.vec", u"c.vec", kStamp + 2);
   EXPECT_EQ(MergeLibraries(PrintJob(FontBuilder()), target, third), 61);
   EXPECT_FALSE(Exists(third));
   EXPECT_EQ(MergeLibraries(job, target, Temporary(u"missing.vlb")), 65);
@@ -239,7 +232,7 @@ TEST_F(FontPreparation, MergingDeletesTheOtherFileWhateverTheResult) {
 
 TEST_F(FontPreparation, RegistersReadyMadeFontsUnderTheirChineseName) {
   // A font built under the stamp name, handed back as a reference font.
-  const std::u16string library = Convert(PutFixture("sample.bec", u"b.bec"));
+  const std::u16string library = Convert("sample.bec", u"b.bec");
   ASSERT_EQ(BuildFont(job, library, Temporary(u"built.ttf")), 0);
   ASSERT_NE(CopyFileW(L"E:\\PrinterTmp\\built.ttf", L"E:\\Ftp\\PrintFile\\ref.TTF", FALSE), 0);
   RemoveStagedFiles();
@@ -253,23 +246,18 @@ TEST_F(FontPreparation, RegistersReadyMadeFontsUnderTheirChineseName) {
 
 TEST_F(FontPreparation, RegistrationFailuresGiveTheirCodes) {
   PutFile(Input(u"bad.otf"), "not a font");
-  struct Case {
-    const PrintJob& job;
-    std::u16string name;
-    ResultCode expected;
-  };
   PrintJob noLibrary{FontBuilder()};
-  const Case cases[] = {
+  const StepCase cases[] = {
       {job, u"missing.ttf", 53},
       {noLibrary, u"missing.ttf", 53},
       {job, u"..\\PrintFile\\bad.otf", 53},
       {job, u"bad.otf", 66},
       {noLibrary, u"bad.otf", 61},
   };
-  for (const Case& c : cases) {
+  for (const StepCase& c : cases) {
     std::u16string face = u"unchanged";
-    EXPECT_EQ(RegisterFontFile(c.job, c.name, face), c.expected)
-        << std::string(c.name.begin(), c.name.end());
+    EXPECT_EQ(RegisterFontFile(c.job, c.path, face), c.expected)
+        << std::string(c.path.begin(), c.path.end());
     EXPECT_EQ(face, u"unchanged");
   }
   EXPECT_TRUE(PendingRemovals().empty());

@@ -40,11 +40,8 @@ TEST_F(JobInputs, NamesLeadingOutOfTheInputDirectoryTouchNothing) {
   EXPECT_EQ(ReadCodeList(Input(NarrowToWide(job.codesFile)), codes), 0);
   EXPECT_TRUE(codes.empty());
 
-  PrintJob bec;
-  const std::u16string source = PutFixture("sample.bec", u"b.bec");
-  std::u16string library, font;
-  ASSERT_EQ(NameStagedFiles(source, 1528303943, library, font), 0);
-  ASSERT_EQ(ConvertToLibrary(bec, source, library), 0);
+  std::u16string font;
+  const std::u16string library = ConvertFixture(job, "sample.bec", u"b.bec", 1528303943, font);
   EXPECT_EQ(BuildFont(job, library, font), 68);
 
   RemoveStagedFiles();

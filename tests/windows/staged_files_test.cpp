@@ -30,10 +30,8 @@ class StagedFiles : public JobFolders {
   // A font built from a glyph file: its source, library and font staged.
   std::u16string BuildStagedFont() {
     PrintJob job;
-    const std::u16string source = PutFixture("hanzi.vec", u"a.vec");
-    std::u16string library, font;
-    EXPECT_EQ(NameStagedFiles(source, 1528303943, library, font), 0);
-    EXPECT_EQ(ConvertToLibrary(job, source, library), 0);
+    std::u16string font;
+    const std::u16string library = ConvertFixture(job, "hanzi.vec", u"a.vec", 1528303943, font);
     EXPECT_EQ(BuildFont(job, library, font), 0);
     return font;
   }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "job/font_preparation.h"
 #include "job/job_directories.h"
 #include "job/staged_files.h"
 
@@ -42,6 +43,16 @@ std::u16string JobFolders::PutFixture(const char* fixture, const std::u16string&
   EXPECT_NE(CopyFileW(std::wstring(from.begin(), from.end()).c_str(), Wide(to), FALSE), 0)
       << from;
   return to;
+}
+
+std::u16string JobFolders::ConvertFixture(const PrintJob& job, const char* fixture,
+                                          const std::u16string& name, TimeStamp stamp,
+                                          std::u16string& font) {
+  const std::u16string source = PutFixture(fixture, name);
+  std::u16string library;
+  EXPECT_EQ(NameStagedFiles(source, stamp, library, font), 0) << fixture;
+  EXPECT_EQ(ConvertToLibrary(job, source, library), 0) << fixture;
+  return library;
 }
 
 void JobFolders::PutFile(const std::u16string& path, const std::string& bytes) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "job/print_job.h"
+#include "job/time_stamp.h"
 #include "platform/system_calls.h"
 
 // The job's input and temporary folders on the mapped drive E:, emptied
@@ -24,6 +26,11 @@ class JobFolders : public ::testing::Test {
   // 6837 5F20; extension_b.vecx: 20000 20001 20002) copied into the input
   // folder under name; returns the path.
   std::u16string PutFixture(const char* fixture, const std::u16string& name);
+  // The fixture put into the input folder, named after stamp and converted
+  // for job: the staged library path; font gets the staged font path.
+  std::u16string ConvertFixture(const PrintJob& job, const char* fixture,
+                                const std::u16string& name, TimeStamp stamp,
+                                std::u16string& font);
   // Writes bytes to path.
   static void PutFile(const std::u16string& path, const std::string& bytes);
   static bool Exists(const std::u16string& path);
