@@ -1,23 +1,25 @@
 #include "sheets/kx_base_sample.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/code_page.h"
+#include "sheets/sheet_faces.h"
+#include "sheets/sheet_results.h"
 
 namespace {
 
 constexpr std::int32_t kTitleFontSize = 180;
 constexpr std::int32_t kSmallFontSize = 90;
-constexpr char16_t kSheetFace[] = u"墨岚砚秀_输出样张_V1.0";
 constexpr std::int32_t kTransparent = 1;
+
+}  // namespace
 
 std::u16string AsciiToWide(const char* text) {
   std::u16string wide;
   for (; *text != '\0'; ++text) wide.push_back(static_cast<char16_t>(*text));
   return wide;
 }
-
-}  // namespace
 
 std::u16string CodeToText(std::uint32_t code) {
   if (code <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(code));
@@ -48,15 +50,71 @@ void KX_BaseSample::Prepare(const SampleParams* given) {
   if (surface == nullptr) return;
   params = given;
   upem = params->upem;
-  pageRect = {200, 200, surface->PageWidth() - 200, surface->PageHeight() - 200};
+  SetPageRect();
   fonts[0].CreatePoint(*surface, kTitleFontSize, kSheetFace);
-  fonts[1].CreatePoint(*surface, kSmallFontSize, kSheetFace);
-  fonts[2].CreatePoint(*surface, kSmallFontSize, kSheetFace);
+  MakeSmallFonts();
   const std::u16string face = NarrowToWide(params->fontName);
   fonts[5].CreatePoint(*surface, params->fontSize1, face);
   fonts[6].CreatePoint(*surface, params->fontSize2, face);
   fonts[7].CreatePoint(*surface, params->fontSize3, face);
   NewPage();
+}
+
+void KX_BaseSample::SetPageRect() {
+  pageRect = {200, 200, surface->PageWidth() - 200, surface->PageHeight() - 200};
+}
+
+void KX_BaseSample::MakeSmallFonts() {
+  fonts[1].CreatePoint(*surface, kSmallFontSize, kSheetFace);
+  fonts[2].CreatePoint(*surface, kSmallFontSize, kSheetFace);
+}
+
+void KX_BaseSample::MakeReferenceSlots(std::int32_t tenthsOfPoint, const std::u16string& face) {
+  if (surface == nullptr) return;
+  fonts[3].CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFace : face);
+  fonts[4].CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFaceExtB : face);
+}
+
+ResultCode KX_BaseSample::PlanBlocks(std::int32_t rowPitch, std::int32_t blockWidth,
+                                     std::int32_t width, std::int32_t lastBlockRoom,
+                                     BlockPlan& plan) const {
+  // Without measured fonts the pitch is 0: as good as a font too large.
+  if (rowPitch <= 0 || blockWidth <= 0) return kFontTooLarge;
+  const std::int32_t rows = PageHeight() / rowPitch;
+  if (rows <= 0) return kFontTooLarge;
+  std::int32_t perPage = width / blockWidth;
+  if (width % blockWidth > lastBlockRoom) ++perPage;
+  // Not one block across: the spread below would divide by zero.
+  if (perPage <= 0) return kFontTooLarge;
+  plan.rowPitch = rowPitch;
+  plan.rowsPerBlock = static_cast<std::size_t>(rows);
+  const std::size_t n = codes.size();
+  plan.blockCount = n / plan.rowsPerBlock + (n % plan.rowsPerBlock != 0 ? 1 : 0);
+  plan.blocksPerPage = perPage;
+  plan.blockWidth = width / perPage;
+  return 0;
+}
+
+ResultCode KX_BaseSample::LayOutBlocks(const BlockPlan& plan, std::int32_t gap, std::int32_t top,
+                                       const BlockDrawer& drawBlock) {
+  const std::size_t n = codes.size();
+  const std::int32_t blockHeight = plan.rowPitch * static_cast<std::int32_t>(plan.rowsPerBlock);
+  ResultCode r = 0;
+  std::int32_t x = 100;
+  for (std::size_t i = 0; i < plan.blockCount && r == 0; ++i) {
+    if (x + plan.blockWidth > pageRect.right) {
+      r = NewPage();
+      if (r == 0) x = 100;
+    }
+    if (i % static_cast<std::size_t>(plan.blocksPerPage) != 0)
+      DrawLine(x - gap, top, x - gap, top + blockHeight);
+    if (r == 0) {
+      const std::size_t first = i * plan.rowsPerBlock;
+      drawBlock(x, first, std::min(plan.rowsPerBlock, n - first));
+    }
+    x += plan.blockWidth;
+  }
+  return r;
 }
 
 bool KX_BaseSample::IsPageVisible() const {
@@ -141,9 +199,9 @@ void KX_BaseSample::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
 
 ResultCode KX_BaseSample::DrawCodeGrid(bool useIndexCodes) {
   // No font measured yet counts as a font too large to fit.
-  if (cellWidth <= 0) return 58;
+  if (cellWidth <= 0) return kFontTooLarge;
   const std::int32_t perRow = PageWidth() / cellWidth;
-  if (perRow == 0) return 58;
+  if (perRow == 0) return kFontTooLarge;
   const std::size_t n = codes.size();
   const std::size_t width = static_cast<std::size_t>(perRow);
   const std::size_t rows = n / width + (n % width != 0 ? 1 : 0);

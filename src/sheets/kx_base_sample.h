@@ -1,7 +1,9 @@
 #ifndef OUTPUT_PRINT_SHEETS_KX_BASE_SAMPLE_H
 #define OUTPUT_PRINT_SHEETS_KX_BASE_SAMPLE_H
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "output_print.h"
@@ -10,6 +12,16 @@
 
 // One UTF-16 unit for codes up to U+FFFF, a surrogate pair above.
 std::u16string CodeToText(std::uint32_t code);
+std::u16string AsciiToWide(const char* text);
+
+// How a code list is laid out in column blocks of rows (list and contrast sheets).
+struct BlockPlan {
+  std::int32_t rowPitch = 0;
+  std::size_t rowsPerBlock = 0;
+  std::size_t blockCount = 0;
+  std::int32_t blocksPerPage = 0;
+  std::int32_t blockWidth = 0;  // spread so that a page's blocks share its width
+};
 
 // The common ground of every sample sheet: surface, page geometry, the eight
 // font slots, the code lists, page counting and the page filter. A sheet lays
@@ -55,6 +67,31 @@ class KX_BaseSample {
   // Drawing happens only with a surface, on a visible page.
   bool CanDraw() const { return surface != nullptr && IsPageVisible(); }
   std::int32_t PageWidth() const { return pageRect.right - pageRect.left; }
+  std::int32_t PageHeight() const { return pageRect.bottom - pageRect.top; }
+  // A column of hexadecimal codes: 2.5 cells of the selected font, reckoned
+  // in single precision.
+  std::int32_t CodeColumnWidth() const {
+    return static_cast<std::int32_t>(static_cast<float>(cellWidth) * 2.5f);
+  }
+  // (200, 200, width - 200, height - 200) of the surface.
+  void SetPageRect();
+  // Slots 1 and 2: subtitle, page number, codes and captions.
+  void MakeSmallFonts();
+  // Slots 3 and 4 at a size: the face for both, or without one the sheet
+  // face with its extension-B companion for codes above U+FFFF.
+  void MakeReferenceSlots(std::int32_t tenthsOfPoint, const std::u16string& face);
+  // Rows per block from the page height, blocks per page across width (one
+  // more when the remainder exceeds lastBlockRoom). 58 when not one row or
+  // not one block fits.
+  ResultCode PlanBlocks(std::int32_t rowPitch, std::int32_t blockWidth, std::int32_t width,
+                        std::int32_t lastBlockRoom, BlockPlan& plan) const;
+  // Blocks from x = 100 to the right, a new page when the next one passes the
+  // right edge, a separator gap units before every block but a page's first,
+  // running from top down a full block. drawBlock gets x and the block's
+  // entries [first, first + count).
+  using BlockDrawer = std::function<void(std::int32_t x, std::size_t first, std::size_t count)>;
+  ResultCode LayOutBlocks(const BlockPlan& plan, std::int32_t gap, std::int32_t top,
+                          const BlockDrawer& drawBlock);
   // A line height stretched by the row spacing, truncated toward zero.
   std::int32_t RowPitch(std::int32_t height) const;
   // Selects a font, remembering the surface's own font for the destructor.

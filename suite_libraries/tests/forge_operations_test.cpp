@@ -146,13 +146,14 @@ TEST_F(ForgeOperations, CompanionContributesItsVerticalMetricsInTheLibrarysEm) {
     EXPECT_EQ(fromGlyphFile.descender, -200);
 
     // A real font collection: the hhea metrics of its first face, whose em
-    // is that of the library.
-    const FontReport fromFont = buildAndReport(path("b.blb"), FileKind::Blb, std::filesystem::path(kZenHei));
-    const FreeTypeFace zenHei(kZenHei);
-    ASSERT_TRUE(zenHei.loaded());
-    ASSERT_EQ(zenHei.face()->units_per_EM, library.unitsPerEm);
-    EXPECT_EQ(fromFont.ascender, zenHei.face()->ascender);
-    EXPECT_EQ(fromFont.descender, zenHei.face()->descender);
+    // is that of the library, and which differ from the library's own.
+    const FontReport fromFont = buildAndReport(path("b.blb"), FileKind::Blb, std::filesystem::path(kUMing));
+    const FreeTypeFace uming(kUMing);
+    ASSERT_TRUE(uming.loaded());
+    ASSERT_EQ(uming.face()->units_per_EM, library.unitsPerEm);
+    EXPECT_NE(uming.face()->ascender, library.ascender);
+    EXPECT_EQ(fromFont.ascender, uming.face()->ascender);
+    EXPECT_EQ(fromFont.descender, uming.face()->descender);
 }
 
 TEST_F(ForgeOperations, MissingOrUnreadableCompanionFailsTheBuild) {

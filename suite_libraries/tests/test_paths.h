@@ -8,4 +8,5 @@ constexpr const char* kFontReportScript = SUITE_FONT_REPORT_SCRIPT;
 // first on PATH).
 constexpr const char* kPython = "/usr/bin/python3";
 constexpr const char* kZenHei = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+constexpr const char* kUMing = "/usr/share/fonts/truetype/arphic/uming.ttc";
 constexpr const char* kHanaMinB = "/usr/share/fonts/truetype/hanazono/HanaMinB.ttf";

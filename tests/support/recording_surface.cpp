@@ -113,7 +113,9 @@ std::int32_t RecordingSurface::SetBackgroundMode(std::int32_t mode) {
 std::string RecordingSurface::Describe(const char16_t* text, std::int32_t length) const {
   std::ostringstream line;
   const Font* font = FontOf(selected_);
-  line << " font=" << (font ? font->size : 0) << " bk=" << backgroundMode_ << " \""
+  line << " font=" << (font ? font->size : 0);
+  if (showFaces_) line << " face=" << (font ? Utf8(font->face) : "");
+  line << " bk=" << backgroundMode_ << " \""
        << Utf8(std::u16string(text, static_cast<std::size_t>(length))) << "\"";
   return line.str();
 }

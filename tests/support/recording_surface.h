@@ -27,6 +27,8 @@ class RecordingSurface : public DrawingSurface {
   // Makes the n-th call (from 1) of StartPage or EndPage fail.
   void FailStartPage(int call) { failStart_ = call; }
   void FailEndPage(int call) { failEnd_ = call; }
+  // Adds the face of the selected font to every text record.
+  void ShowFaces() { showFaces_ = true; }
 
   const std::vector<std::string>& calls() const { return calls_; }
   // The recorded lines that begin with prefix.
@@ -77,6 +79,7 @@ class RecordingSurface : public DrawingSurface {
   int endCalls_ = 0;
   int failStart_ = 0;
   int failEnd_ = 0;
+  bool showFaces_ = false;
   std::vector<std::string> calls_;
 };
 

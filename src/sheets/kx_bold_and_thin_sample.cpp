@@ -1,0 +1,144 @@
+#include "sheets/kx_bold_and_thin_sample.h"
+
+#include <cmath>
+
+#include "platform/code_page.h"
+#include "sheets/sheet_pen.h"
+#include "sheets/sheet_results.h"
+
+namespace {
+
+constexpr std::int32_t kReferenceGlyphSize = 180;
+constexpr std::int32_t kCellMargin = 100;
+
+}  // namespace
+
+void KX_BoldAndThinSample::Prepare(const SampleParams* given) {
+  KX_BaseSample::Prepare(given);
+  MakeReferenceSlots(kReferenceGlyphSize, u"");
+}
+
+ResultCode KX_BoldAndThinSample::Draw() {
+  if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
+  const std::string refFontName = params->refFontName;
+  const std::u16string face = NarrowToWide(refFontName);
+  if (face.empty()) return DrawGrids(nullptr, nullptr);
+  SheetFont referenceA;
+  SheetFont referenceB;
+  referenceA.CreatePoint(*surface, params->fontSize1, face);
+  referenceB.CreatePoint(*surface, params->fontSize2, face);
+  const ResultCode r = DrawGrids(&referenceA, &referenceB);
+  SelectFontAt(2);  // a selected font could not be released
+  return r;
+}
+
+ResultCode KX_BoldAndThinSample::DrawGrids(const SheetFont* referenceA,
+                                           const SheetFont* referenceB) {
+  const bool useIndexCodes = !params->realCode;
+  // Each extra move leaves one empty line of the font just used.
+  cursorY += 5;
+  ResultCode r = 0;
+  if (referenceA != nullptr) {
+    SelectFont(referenceA);
+    r = DrawCodeGrid(false);
+    cursorY += lineHeight;
+  }
+  if (r == 0) {
+    SelectFontAt(5);
+    r = DrawCodeGrid(useIndexCodes);
+  }
+  if (referenceB != nullptr && r == 0) {
+    cursorY += lineHeight;
+    SelectFont(referenceB);
+    r = DrawCodeGrid(false);
+  }
+  if (r == 0) {
+    cursorY += lineHeight;
+    SelectFontAt(6);
+    r = DrawCodeGrid(useIndexCodes);
+  }
+  if (r == 0) {
+    cursorY += lineHeight;
+    r = DrawGuideSection();
+  }
+  return r;
+}
+
+ResultCode KX_BoldAndThinSample::DrawGuideSection() {
+  SelectFontAt(7);
+  std::int32_t cellPitch = cellWidth + kCellMargin;
+  const std::int32_t rowStep = lineHeight + kCellMargin;
+  const std::int32_t perRow = PageWidth() / cellPitch;
+  if (perRow <= 0) return kFontTooLarge;
+  cellPitch = PageWidth() / perRow;
+  const std::size_t n = codes.size();
+  const std::size_t width = static_cast<std::size_t>(perRow);
+  const std::size_t rows = n / width + (n % width != 0 ? 1 : 0);
+  const SheetPen guidePen(*surface);
+  ResultCode r = 0;
+  for (std::size_t i = 0; i < rows && r == 0; ++i) {
+    if (cursorY + rowStep > pageRect.bottom) r = NewPage();
+    for (std::size_t j = 0; j < width && r == 0 && i * width + j < n; ++j)
+      DrawGuideCell(pageRect.left + static_cast<std::int32_t>(j) * cellPitch, cursorY,
+                    i * width + j, guidePen.handle());
+    cursorY += rowStep + lineHeight;  // slot 2's, measured by the cells
+  }
+  return r;
+}
+
+std::int32_t KX_BoldAndThinSample::FrameWidth(std::int32_t cw) const {
+  const double centerX = params->boxData.centerX;
+  const double centerY = params->boxData.centerY;
+  // A centre y of 0 would divide by zero: the cell width stays.
+  if (std::fabs(centerX - centerY) <= 15.0 || centerY == 0.0) return cw;
+  return static_cast<std::int32_t>(cw * centerX / centerY);
+}
+
+void KX_BoldAndThinSample::DrawGuideCell(std::int32_t x, std::int32_t y, std::size_t k,
+                                         SurfacePen guidePen) {
+  const std::uint32_t code = codes[k];
+  SelectFontAt(7);
+  const std::int32_t cw = cellWidth;
+  const std::int32_t lh = lineHeight;
+  const std::int32_t frameWidth = FrameWidth(cw);
+
+  const SurfacePen previousPen = surface->UsePen(guidePen);
+  const std::int32_t xg = static_cast<std::int32_t>(x + cw * params->xFactor);
+  const std::int32_t yg = static_cast<std::int32_t>(y + lh * params->yFactor);
+  DrawLine(xg, y, xg, y + lh);
+  DrawLine(x, yg, x + frameWidth, yg);
+  surface->UsePen(previousPen);
+
+  DrawCharClipped(x, y, params->realCode ? code : kIndexCodeBase + static_cast<std::uint32_t>(k));
+  DrawFrame(x, y, x + frameWidth, y + lh);
+  DrawDesignBox(x, y, cw, lh);
+
+  // The reference glyph under the cell, its code to its right, bottoms level.
+  SelectFontAt(code > 0xFFFF ? 4 : 3);
+  DrawChar(x, y + lh, code);
+  const std::int32_t cr = cellWidth;
+  const std::int32_t lr = lineHeight;
+  SelectFontAt(2);
+  DrawCode(x + cr, y + lh + lr - lineHeight, code);
+}
+
+void KX_BoldAndThinSample::DrawDesignBox(std::int32_t x, std::int32_t y, std::int32_t cw,
+                                         std::int32_t lh) {
+  const double centerX = params->boxData.centerX;
+  const double centerY = params->boxData.centerY;
+  const std::int32_t width = params->boxData.width;
+  const std::int32_t height = params->boxData.height;
+  if (upem == 0 || centerX == 0.0 || centerY == 0.0 || width == 0 || height == 0) return;
+  // Font units from the em's top-left corner, y downwards.
+  const auto left = static_cast<std::int64_t>(centerX - width / 2);
+  const auto right = static_cast<std::int64_t>(centerX + width / 2);
+  const auto top = static_cast<std::int64_t>(centerY - height / 2);
+  const auto bottom = static_cast<std::int64_t>(centerY + height / 2);
+  const float em = static_cast<float>(static_cast<std::uint32_t>(upem));
+  const float emRight = em - static_cast<float>(right);
+  const float emBottom = em - static_cast<float>(bottom);
+  DrawFrame(static_cast<std::int32_t>(x + static_cast<float>(cw * left) / em),
+            static_cast<std::int32_t>(y + static_cast<float>(lh * top) / em),
+            static_cast<std::int32_t>(x + cw - cw * emRight / em),
+            static_cast<std::int32_t>(y + lh - lh * emBottom / em));
+}

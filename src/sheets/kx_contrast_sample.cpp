@@ -1,0 +1,52 @@
+#include "sheets/kx_contrast_sample.h"
+
+#include "platform/code_page.h"
+#include "sheets/sheet_results.h"
+
+namespace {
+
+constexpr std::int32_t kTop = 200;
+constexpr std::int32_t kBlockGap = 30;
+
+}  // namespace
+
+void KX_ContrastSample::Prepare(const SampleParams* given) {
+  KX_BaseSample::Prepare(given);
+  if (params == nullptr) return;
+  const std::string refFontName = params->refFontName;
+  MakeReferenceSlots(params->fontSize1, NarrowToWide(refFontName));
+}
+
+ResultCode KX_ContrastSample::Draw() {
+  if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
+  const ReferenceFonts listFonts(*surface, params->fontSize1, refFontNames);
+  std::int32_t listWidth = 0;
+  for (const std::unique_ptr<SheetFont>& font : listFonts.fonts()) {
+    SelectFont(font.get());
+    listWidth += cellWidth;
+  }
+  SelectFontAt(2);
+  const std::int32_t codeWidth = CodeColumnWidth();
+  const std::int32_t captionHeight = lineHeight;
+  SelectFontAt(5);
+  const std::int32_t glyphWidth = cellWidth;
+  BlockPlan plan;
+  ResultCode r = PlanBlocks(RowPitch(lineHeight),
+                            codeWidth + 2 * glyphWidth + listWidth + kBlockGap, PageWidth(),
+                            glyphWidth + codeWidth, plan);
+  if (r == 0) {
+    r = LayOutBlocks(plan, kBlockGap / 2, kTop,
+                     [&](std::int32_t x, std::size_t first, std::size_t count) {
+                       const BlockRows rows = {codes, first, count, kTop, plan.rowPitch};
+                       DrawCodeColumn(*this, x, rows, captionHeight);
+                       std::int32_t column = DrawReferenceColumn(*this, x + codeWidth, rows);
+                       column = DrawFontColumns(*this, column, rows, listFonts);
+                       SelectFontAt(5);
+                       for (std::size_t row = 0; row < count; ++row)
+                         DrawCharClipped(column, rows.RowY(row),
+                                         kIndexCodeBase + static_cast<std::uint32_t>(first + row));
+                     });
+  }
+  SelectFontAt(2);  // a selected font could not be released
+  return r;
+}

@@ -1,0 +1,32 @@
+#include "sheets/kx_list_sample.h"
+
+namespace {
+
+constexpr std::int32_t kTop = 200;  // no caller gives this sheet a title
+constexpr std::int32_t kBlockGap = 60;
+
+}  // namespace
+
+ResultCode KX_ListSample::Draw() {
+  SelectFontAt(2);
+  const std::int32_t codeWidth = CodeColumnWidth();
+  const std::int32_t captionHeight = lineHeight;
+  SelectFontAt(5);
+  const std::int32_t glyphWidth = cellWidth;
+  BlockPlan plan;
+  const ResultCode planned = PlanBlocks(RowPitch(lineHeight), codeWidth + glyphWidth + kBlockGap,
+                                        PageWidth(), glyphWidth + codeWidth, plan);
+  if (planned != 0) return planned;
+  return LayOutBlocks(plan, kBlockGap / 2, kTop,
+                      [&](std::int32_t x, std::size_t first, std::size_t count) {
+                        cursorY = kTop;
+                        for (std::size_t k = first; k < first + count; ++k) {
+                          SelectFontAt(2);
+                          DrawCode(x, cursorY + (plan.rowPitch - captionHeight) / 2, codes[k]);
+                          SelectFontAt(5);
+                          DrawCharClipped(x + codeWidth, cursorY,
+                                          kIndexCodeBase + static_cast<std::uint32_t>(k));
+                          cursorY += plan.rowPitch;
+                        }
+                      });
+}

@@ -1,0 +1,69 @@
+#include "sheets/kx_multi_contrast_sample.h"
+
+#include <algorithm>
+
+#include "platform/code_page.h"
+#include "sheets/sheet_faces.h"
+#include "sheets/sheet_results.h"
+
+namespace {
+
+constexpr std::int32_t kTitleHeight = 120;
+constexpr std::int32_t kBold = 700;
+constexpr std::uint32_t kSwissFamily = 0x20;
+constexpr std::int32_t kBlockGap = 30;
+constexpr std::int32_t kLeft = 100;  // blocks run from here to the right edge
+
+}  // namespace
+
+KX_MultiContrastSample::KX_MultiContrastSample() : refFontNames{u"黑体", u"宋体", u"隶书"} {
+  title = u"墨岚字库-查库样张";
+  subtitle = u"第一列UCS编码   第二列墨岚砚秀   第三列黑体   第四列宋体   第五列隶书";
+}
+
+void KX_MultiContrastSample::Prepare(const SampleParams* given) {
+  if (surface == nullptr) return;
+  params = given;
+  SetPageRect();
+  fonts[0].CreateHeight(*surface, kTitleHeight, kBold, kSwissFamily, kSheetFace);
+  MakeSmallFonts();
+  const std::string refFontName = params->refFontName;
+  MakeReferenceSlots(params->fontSize1, NarrowToWide(refFontName));
+  NewPage();
+}
+
+ResultCode KX_MultiContrastSample::Draw() {
+  if (refFontNames.empty()) return kNoReferenceFont;
+  if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
+  const ReferenceFonts listFonts(*surface, params->fontSize1, refFontNames);
+  std::int32_t listWidth = 0;
+  std::int32_t tallest = 0;
+  for (const std::unique_ptr<SheetFont>& font : listFonts.fonts()) {
+    SelectFont(font.get());
+    listWidth += cellWidth;
+    tallest = std::max(tallest, lineHeight);
+  }
+  // Room for the reference column, reckoned as wide as the last list font.
+  const std::int32_t lastCellWidth = cellWidth;
+  listWidth += lastCellWidth;
+  SelectFontAt(2);
+  const std::int32_t codeWidth = CodeColumnWidth();
+  const std::int32_t captionHeight = lineHeight;
+  const std::int32_t usableWidth = pageRect.right - kLeft;
+  if (lastCellWidth > 0) columnCapacity = (usableWidth - codeWidth) / lastCellWidth;
+  BlockPlan plan;
+  ResultCode r = PlanBlocks(RowPitch(tallest), codeWidth + listWidth + kBlockGap, usableWidth,
+                            listWidth + codeWidth, plan);
+  if (r == 0) {
+    const std::int32_t top = ruleY;
+    r = LayOutBlocks(plan, kBlockGap / 2, top,
+                     [&](std::int32_t x, std::size_t first, std::size_t count) {
+                       const BlockRows rows = {codes, first, count, top, plan.rowPitch};
+                       DrawCodeColumn(*this, x, rows, captionHeight);
+                       DrawFontColumns(*this, DrawReferenceColumn(*this, x + codeWidth, rows),
+                                       rows, listFonts);
+                     });
+  }
+  SelectFontAt(2);  // a selected font could not be released
+  return r;
+}

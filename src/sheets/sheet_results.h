@@ -1,0 +1,11 @@
+#ifndef OUTPUT_PRINT_SHEETS_SHEET_RESULTS_H
+#define OUTPUT_PRINT_SHEETS_SHEET_RESULTS_H
+
+#include "output_print.h"
+
+// The results a sheet's Draw gives besides those of its pages.
+constexpr ResultCode kNoReferenceFont = 16;  // "文件不存在"
+constexpr ResultCode kFontTooLarge = 58;     // "字号过大"
+constexpr ResultCode kUnknownLibrary = 59;   // "库类型错误"
+
+#endif  // OUTPUT_PRINT_SHEETS_SHEET_RESULTS_H
