@@ -26,7 +26,7 @@ struct JobDescription {
 // Descriptions beyond these are rejected before parsing: real ones are a few
 // kilobytes and three levels deep, and the XML reader recurses per level.
 constexpr std::size_t kMaxDescriptionBytes = 1 << 20;
-constexpr std::size_t kMaxDescriptionDepth = 16;
+constexpr std::size_t kMaxDescriptionDepth = 64;
 
 // Fills job from the XML text: 0; 3 for a null text; 42 (and job unchanged)
 // for a text too large, too deep, not well-formed, or without root.printFiles.
