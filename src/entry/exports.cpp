@@ -4,13 +4,13 @@
 
 #include "entry/preview.h"
 #include "entry/printer_state.h"
+#include "job/job_driver.h"
 #include "job/test_printer.h"
 #include "output_print.h"
 
 namespace {
 
 constexpr ResultCode kUnknownError = 1;
-constexpr ResultCode kNotImplemented = 2;
 constexpr ResultCode kOutOfMemory = 15;
 constexpr ResultCode kStateUnreadable = 94;
 
@@ -35,8 +35,7 @@ void OUTPUT_PRINT_CALL KXOP_TestPrinter(const SampleParams* params) {
 
 ResultCode OUTPUT_PRINT_CALL KXOP_Printer(const char* jobXml) {
   try {
-    (void)jobXml;
-    return kNotImplemented;
+    return RunLibraryCheckJob(jobXml);
   } catch (const std::bad_alloc&) {
     return kOutOfMemory;
   } catch (...) {

@@ -1,0 +1,201 @@
+#include "job/job_driver.h"
+
+#include <mutex>
+#include <set>
+
+#include "job/code_list_reader.h"
+#include "job/file_kind.h"
+#include "job/font_preparation.h"
+#include "job/job_captions.h"
+#include "job/job_directories.h"
+#include "job/merge_print_files.h"
+#include "job/name_prefix.h"
+#include "job/sheet_printing.h"
+#include "job/staged_files.h"
+#include "job/time_stamp.h"
+#include "platform/code_page.h"
+#include "platform/system_calls.h"
+
+namespace {
+
+// What one run keeps beside the job record.
+struct JobRun {
+  ResultCode result = 0;
+  std::u16string captionPrefix;
+  FaceList columnNames;     // kind 2: display names of the reference files
+  FaceList referenceFaces;  // kind 2: faces of the extra reference fonts
+  std::u16string mergedName;
+};
+
+ResultCode BuildFontFrom(const PrintJob& job, const std::u16string& name,
+                         std::u16string& faceName, CodeList* codes, bool renumber) {
+  const std::u16string source = Directories().input + name;
+  WaitOneSecond();
+  const TimeStamp stamp = CurrentTimeStamp();
+  std::u16string libraryPath, fontPath;
+  ResultCode result = NameStagedFiles(source, stamp, libraryPath, fontPath);
+  if (result == 0) result = ConvertToLibrary(job, source, libraryPath);
+  if (result == 0 && codes != nullptr) {
+    codes->clear();
+    result = ReadCodeSet(libraryPath, *codes);
+  }
+  if (result == 0 && renumber) result = RenumberLibrary(job, libraryPath);
+  if (result == 0) result = BuildFont(job, libraryPath, fontPath);
+  if (result == 0) {
+    // The file name without its directory and its ".otf"/".ttf".
+    const std::size_t slash = fontPath.rfind(u'\\');
+    const std::u16string file = fontPath.substr(slash == std::u16string::npos ? 0 : slash + 1);
+    faceName = file.size() >= 4 ? file.substr(0, file.size() - 4) : std::u16string();
+  }
+  if (!libraryPath.empty()) System().removeFile(libraryPath);
+  return result;
+}
+
+bool IsFontFileName(const std::u16string& name) {
+  const FileKind kind = KindOfFile(name);
+  return kind == FileKind::Ttf || kind == FileKind::Otf;
+}
+
+// Kind 0 with a code list file prints exactly its codes at their own values.
+void ReadJobCodeList(PrintJob& job) {
+  if (job.params.sampleType != BoldAndThin || job.codesFile.empty()) return;
+  job.codes.clear();
+  ReadCodeList(Directories().input + NarrowToWide(job.codesFile), job.codes);
+  if (!job.codes.empty()) job.params.realCode = true;
+}
+
+void BuildReferenceFont(PrintJob& job, JobRun& run) {
+  if (job.refFile.empty()) {
+    if (job.params.sampleType == Contrast) run.columnNames.push_back(u"墨岚砚秀");
+    job.params.refFontName.clear();  // the sheets fall back to their own reference fonts
+    return;
+  }
+  const std::u16string name = NarrowToWide(job.refFile);
+  std::u16string face;
+  run.result = IsFontFileName(name) ? RegisterFontFile(job, name, face)
+                                    : BuildPrintFont(job, name, face, false);
+  std::u16string display;
+  SplitNamePrefix(name, display, run.captionPrefix);
+  run.columnNames.push_back(display);
+  if (run.result == 0) job.params.refFontName = WideToNarrow(face);
+}
+
+ResultCode RunMultiContrast(PrintJob& job, JobRun& run) {
+  FaceList builtFaces, displayNames;
+  std::set<std::uint32_t> seen;
+  const bool unite = job.printFiles.size() >= 2;
+  if (unite) job.codes.clear();
+  for (const std::string& file : job.printFiles) {
+    if (run.result != 0) break;
+    const std::u16string name = NarrowToWide(file);
+    std::u16string face;
+    if (unite) {
+      CodeList own;
+      run.result = BuildPrintFontWithCodes(job, name, face, own, false);
+      for (std::uint32_t code : own)
+        if (seen.insert(code).second) job.codes.push_back(code);
+    } else {
+      run.result = BuildPrintFontWithCodes(job, name, face, job.codes, false);
+    }
+    std::u16string display;
+    SplitNamePrefix(name, display, run.captionPrefix);
+    displayNames.push_back(display);
+    if (run.result == 0) builtFaces.push_back(face);
+  }
+  if (run.result == 0) {
+    FaceList givenNames;
+    for (const std::string& name : job.printFontNames) givenNames.push_back(NarrowToWide(name));
+    const std::u16string title = MultiContrastTitle(job.printCharCount);
+    const std::u16string subtitle = MultiContrastSubtitle(
+        NarrowToWide(job.refFontName), givenNames, displayNames, run.captionPrefix);
+    for (std::int32_t copy = 0; copy < job.params.copies && run.result == 0; ++copy)
+      run.result = PrintMultiContrast(job, builtFaces, subtitle, title);
+  }
+  return run.result;
+}
+
+// Every reference column must be there: a failed build stops the job
+// rather than leaving a sheet with a column missing.
+std::u16string BuildContrastColumns(PrintJob& job, JobRun& run) {
+  for (const std::string& file : job.refExFiles) {
+    if (run.result != 0) break;
+    const std::u16string name = NarrowToWide(file);
+    std::u16string face;
+    run.result = BuildPrintFont(job, name, face, false);
+    std::u16string display;
+    SplitNamePrefix(name, display, run.captionPrefix);
+    run.columnNames.push_back(display);
+    if (run.result == 0) run.referenceFaces.push_back(face);
+  }
+  return ContrastColumnCaption(run.columnNames);
+}
+
+void PrintFiles(PrintJob& job, JobRun& run, const std::u16string& columnCaption) {
+  for (const std::string& file : job.printFiles) {
+    if (run.result != 0) break;
+    const std::u16string name = NarrowToWide(file);
+    std::u16string face;
+    run.result = job.params.realCode ? BuildPrintFont(job, name, face, false)
+                                     : BuildPrintFontWithCodes(job, name, face, job.codes, true);
+    if (run.result != 0) break;
+    job.params.fontName = WideToNarrow(face);
+    const std::u16string documentName = job.params.merge ? run.mergedName : name;
+    if (job.params.sampleType == Contrast) {
+      std::u16string display;
+      SplitNamePrefix(documentName, display, run.captionPrefix);
+      const std::u16string subtitle = run.captionPrefix + columnCaption + display +
+                                      TimeStampText(CurrentTimeStamp());
+      for (std::int32_t copy = 0; copy < job.params.copies && run.result == 0; ++copy)
+        run.result = PrintContrast(job, run.referenceFaces, display, subtitle);
+    } else {
+      for (std::int32_t copy = 0; copy < job.params.copies && run.result == 0; ++copy)
+        run.result = PrintSheet(job, documentName);
+    }
+  }
+}
+
+ResultCode RunSheets(PrintJob& job, JobRun& run) {
+  std::u16string columnCaption;
+  if (run.result == 0 && job.params.sampleType == Contrast)
+    columnCaption = BuildContrastColumns(job, run);
+  if (run.result == 0 && job.params.merge) MergePrintFiles(job, run.result, run.mergedName);
+  PrintFiles(job, run, columnCaption);
+  return run.result;
+}
+
+std::mutex& JobLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+}  // namespace
+
+ResultCode BuildPrintFont(const PrintJob& job, const std::u16string& name,
+                          std::u16string& faceName, bool renumber) {
+  return BuildFontFrom(job, name, faceName, nullptr, renumber);
+}
+
+ResultCode BuildPrintFontWithCodes(const PrintJob& job, const std::u16string& name,
+                                   std::u16string& faceName, CodeList& codes, bool renumber) {
+  return BuildFontFrom(job, name, faceName, &codes, renumber);
+}
+
+ResultCode RunJob(PrintJob& job) {
+  JobRun run;
+  job.params.realCode = false;
+  ReadJobCodeList(job);
+  BuildReferenceFont(job, run);
+  const ResultCode result =
+      job.params.sampleType == MultiContrast ? RunMultiContrast(job, run) : RunSheets(job, run);
+  RemoveStagedFiles();
+  return result;
+}
+
+ResultCode RunLibraryCheckJob(const char* jobXml) {
+  // The pending-removal list and the process's private fonts are shared.
+  std::lock_guard<std::mutex> hold(JobLock());
+  PrintJob job;
+  const ResultCode read = ReadJobDescription(job, jobXml);
+  if (read != 0) return read;
+  return RunJob(job);
+}
