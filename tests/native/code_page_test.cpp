@@ -16,4 +16,8 @@ TEST(CodePage, NullAndEmptyGiveEmpty) {
   EXPECT_EQ(WideToNarrow(u""), "");
 }
 
+TEST(CodePage, NarrowStringKeepsEmbeddedNul) {
+  EXPECT_EQ(NarrowToWide(std::string("a.vec\0x", 7)), std::u16string(u"a.vec\0x", 7));
+}
+
 }  // namespace

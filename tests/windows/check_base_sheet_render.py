@@ -3,7 +3,7 @@ number where the sheet puts them, nothing outside the printable area."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "spool"))
 import spool  # noqa: E402
 
 

@@ -4,7 +4,7 @@ The documents are those that sheet_print_test kept as sheets/kind-N.ps."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "spool"))
 import spool  # noqa: E402
 
 # A4 portrait, 600 dpi, a 12 pt unprintable margin: the content rectangle in

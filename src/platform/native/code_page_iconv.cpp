@@ -37,16 +37,24 @@ class Converter {
 
 }  // namespace
 
-std::u16string NarrowToWide(const char* text) {
-  if (text == nullptr) return {};
+namespace {
+
+std::u16string WideOf(const char* text, std::size_t size) {
   Converter converter("UTF-16LE", "CP936");
-  const std::vector<char> bytes = converter.Convert(text, std::strlen(text));
+  const std::vector<char> bytes = converter.Convert(text, size);
   std::u16string wide(bytes.size() / 2, u'\0');
   if (!wide.empty()) std::memcpy(&wide[0], bytes.data(), wide.size() * 2);
   return wide;
 }
 
-std::u16string NarrowToWide(const std::string& text) { return NarrowToWide(text.c_str()); }
+}  // namespace
+
+std::u16string NarrowToWide(const char* text) {
+  return text == nullptr ? std::u16string() : WideOf(text, std::strlen(text));
+}
+
+// The whole length, embedded NULs included, as on Windows.
+std::u16string NarrowToWide(const std::string& text) { return WideOf(text.data(), text.size()); }
 
 std::string WideToNarrow(const std::u16string& text) {
   Converter converter("CP936", "UTF-16LE");

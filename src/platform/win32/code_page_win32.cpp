@@ -13,7 +13,19 @@ std::u16string NarrowToWide(const char* text) {
   return wide;
 }
 
-std::u16string NarrowToWide(const std::string& text) { return NarrowToWide(text.c_str()); }
+// The whole length: a NUL inside a name must survive, or a check of the name
+// would see only the text before it.
+std::u16string NarrowToWide(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+  if (units <= 0) return {};
+  std::u16string wide(static_cast<std::size_t>(units), u'\0');
+  if (MultiByteToWideChar(CP_ACP, 0, text.data(), size, reinterpret_cast<wchar_t*>(&wide[0]),
+                          units) == 0)
+    return {};
+  return wide;
+}
 
 std::string WideToNarrow(const std::u16string& text) {
   if (text.empty()) return {};

@@ -1,0 +1,14 @@
+#ifndef OUTPUT_PRINT_HOST_TOOL_CONSOLE_TEXT_H
+#define OUTPUT_PRINT_HOST_TOOL_CONSOLE_TEXT_H
+
+#include <cstdio>
+#include <string>
+
+// Writes UTF-16 text to a standard stream: to a console as is, elsewhere
+// (a pipe, a file, a Linux terminal under Wine) as UTF-8.
+void WriteText(std::FILE* stream, const std::wstring& text);
+
+// A GBK message of the result table, for the console.
+std::wstring FromGbk(const char* text);
+
+#endif  // OUTPUT_PRINT_HOST_TOOL_CONSOLE_TEXT_H

@@ -1,0 +1,154 @@
+#include "job/font_preparation.h"
+
+#include <cstring>
+
+#include "glyph_depot.h"
+#include "job/file_kind.h"
+#include "job/input_files.h"
+#include "job/job_directories.h"
+#include "job/job_results.h"
+#include "job/staged_files.h"
+#include "platform/code_page.h"
+#include "platform/module.h"
+#include "platform/system_calls.h"
+
+namespace {
+
+constexpr std::int32_t kChineseNameBufferSize = 256;
+
+std::string Ansi(const std::u16string& path) { return WideToNarrow(path); }
+
+std::u16string IniPath(const FontFamilyFiles& family) {
+  return ApplicationDirectory() + family.iniFile;
+}
+
+ResultCode GlyphFileToLibrary(const PrintJob& job, const char* function,
+                              const std::u16string& source, const std::u16string& libraryPath) {
+  auto* convert = job.library.Find<FontBuilder::GlyphToLibrary>(function);
+  if (convert == nullptr) return kFunctionMissing;
+  return convert(Ansi(source).c_str(), Ansi(libraryPath).c_str()) == 0 ? kLibraryConversionFailed
+                                                                       : 0;
+}
+
+ResultCode LibraryToFont(const PrintJob& job, const std::u16string& libraryPath,
+                         const std::u16string& fontPath) {
+  const FileKind kind = KindOfFile(libraryPath);
+  if (kind != FileKind::Vlb && kind != FileKind::Blb) return kUnsupportedKind;
+  const std::string ini = Ansi(IniPath(*FamilyFilesOf(kind)));
+  const std::string library = Ansi(libraryPath);
+  const std::string font = Ansi(fontPath);
+  std::int32_t built = 0;
+  if (kind == FileKind::Vlb || job.compFile.empty()) {
+    auto* convert = job.library.Find<FontBuilder::LibraryToFont>(
+        kind == FileKind::Vlb ? "ConvertVLBToOTF" : "ConvertBLBToTTF");
+    if (convert == nullptr) return kFunctionMissing;
+    built = convert(library.c_str(), font.c_str(), ini.c_str());
+  } else {
+    auto* create = job.library.Find<FontBuilder::CompanionToFont>("CreateYSttf");
+    if (create == nullptr) return kFunctionMissing;
+    // A companion outside the input directory counts as missing: the build fails.
+    const std::u16string companion = Directories().input + NarrowToWide(job.compFile);
+    if (!IsInputFilePath(companion)) return kFontConversionFailed;
+    built = create(Ansi(companion).c_str(), library.c_str(), font.c_str(), ini.c_str());
+  }
+  return built == 0 ? kFontConversionFailed : 0;
+}
+
+}  // namespace
+
+ResultCode NameStagedFiles(const std::u16string& source, TimeStamp stamp,
+                           std::u16string& libraryPath, std::u16string& fontPath) {
+  if (!IsInputFilePath(source)) return kFileMissing;
+  const FontFamilyFiles* family = FamilyFilesOf(KindOfFile(source));
+  if (family == nullptr) return kUnsupportedKind;
+  const std::u16string name = StampNumberText(stamp);
+  libraryPath = Directories().libraryStaging + name + family->libraryExtension;
+  fontPath = Directories().fontStaging + name + family->fontExtension;
+
+  SystemCalls& system = System();
+  const std::u16string ini = IniPath(*family);
+  for (const char16_t* key : {u"ChnName", u"EngName", u"PsName"})
+    system.writeProfileText(ini, u"NAME", key, name);
+  return system.readProfileText(ini, u"NAME", u"ChnName") == name ? 0 : kFontNameFailed;
+}
+
+ResultCode ConvertToLibrary(const PrintJob& job, const std::u16string& source,
+                            const std::u16string& libraryPath) {
+  SystemCalls& system = System();
+  if (!IsInputFilePath(source) || !system.fileExists(source)) return kFileMissing;
+  ResultCode result = 0;
+  switch (KindOfFile(source)) {
+    case FileKind::Vec:
+    case FileKind::Bec:
+      result = GlyphFileToLibrary(job, "SingleVECToVLB", source, libraryPath);
+      break;
+    case FileKind::Vecx:
+    case FileKind::Becx:
+      result = GlyphFileToLibrary(job, "SingleVECXToVLB", source, libraryPath);
+      break;
+    case FileKind::Vlb:
+    case FileKind::Blb:
+      // A failed copy shows as the missing library file below.
+      system.copyFile(source, libraryPath);
+      break;
+    default:
+      return kUnsupportedKind;
+  }
+  if (result != 0) return result;
+  StageForRemoval(source);
+  return system.fileExists(libraryPath) ? 0 : kLibraryConversionFailed;
+}
+
+ResultCode RenumberLibrary(const PrintJob& job, const std::u16string& libraryPath) {
+  // The library sheet shows the fonts' own codes.
+  if (job.params.sampleType == Library) return 0;
+  auto* renumber = job.library.Find<FontBuilder::RenumberCodes>("ModifyVLBCode");
+  if (renumber == nullptr) return kFunctionMissing;
+  return renumber(Ansi(libraryPath).c_str(), static_cast<std::int32_t>(kIndexCodeBase)) == 0
+             ? kRenumberFailed
+             : 0;
+}
+
+ResultCode ReadCodeSet(const std::u16string& libraryPath, CodeList& codes) {
+  KXGD_File* handle = nullptr;
+  ResultCode result = KXGD_OpenFile(Ansi(libraryPath).c_str(), &handle);
+  if (result == 0) result = KXGD_GetCodeSet(handle, &codes);
+  KXGD_CloseFile(handle);
+  return result;
+}
+
+ResultCode BuildFont(const PrintJob& job, const std::u16string& libraryPath,
+                     const std::u16string& fontPath) {
+  const ResultCode result = LibraryToFont(job, libraryPath, fontPath);
+  if (result != 0) return result;
+  StageForRemoval(libraryPath);
+  SystemCalls& system = System();
+  if (!system.fileExists(fontPath)) return kFontConversionFailed;
+  system.addPrivateFont(fontPath);
+  StageForRemoval(fontPath);
+  return 0;
+}
+
+ResultCode MergeLibraries(const PrintJob& job, const std::u16string& targetPath,
+                          const std::u16string& otherPath) {
+  ResultCode result = kFunctionMissing;
+  if (auto* merge = job.library.Find<FontBuilder::MergeLibrary>("MergeVLBFile"))
+    result = merge(Ansi(targetPath).c_str(), Ansi(otherPath).c_str()) == 0 ? kMergeFailed : 0;
+  System().removeFile(otherPath);
+  return result;
+}
+
+ResultCode RegisterFontFile(const PrintJob& job, const std::u16string& name,
+                            std::u16string& faceName) {
+  SystemCalls& system = System();
+  const std::u16string path = Directories().input + name;
+  if (!IsInputFilePath(path) || !system.fileExists(path)) return kFileMissing;
+  auto* chineseName = job.library.Find<FontBuilder::ChineseName>("GetOTFChineseName");
+  if (chineseName == nullptr) return kFunctionMissing;
+  char buffer[kChineseNameBufferSize] = {};
+  if (chineseName(Ansi(path).c_str(), buffer, kChineseNameBufferSize) == 0) return kFontNameFailed;
+  // The library may fill the whole buffer without a terminator.
+  faceName = NarrowToWide(std::string(buffer, strnlen(buffer, sizeof buffer)));
+  if (system.addPrivateFont(path)) StageForRemoval(path);
+  return 0;
+}

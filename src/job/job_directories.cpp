@@ -1,0 +1,6 @@
+#include "job/job_directories.h"
+
+JobDirectories& Directories() {
+  static JobDirectories directories;
+  return directories;
+}

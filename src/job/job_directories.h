@@ -1,0 +1,16 @@
+#ifndef OUTPUT_PRINT_JOB_JOB_DIRECTORIES_H
+#define OUTPUT_PRINT_JOB_JOB_DIRECTORIES_H
+
+#include <string>
+
+// The fixed directories of every job, each ending with a backslash.
+struct JobDirectories {
+  std::u16string input = u"E:\\Ftp\\PrintFile\\";
+  std::u16string libraryStaging = u"E:\\PrinterTmp\\";
+  std::u16string fontStaging = u"E:\\PrinterTmp\\";
+};
+
+// The process-wide directories; tests may point them at other folders.
+JobDirectories& Directories();
+
+#endif  // OUTPUT_PRINT_JOB_JOB_DIRECTORIES_H

@@ -1,0 +1,21 @@
+#ifndef OUTPUT_PRINT_JOB_PRINT_JOB_H
+#define OUTPUT_PRINT_JOB_PRINT_JOB_H
+
+#include "job/font_builder.h"
+#include "job/job_description.h"
+#include "sheets/code_list.h"
+
+// One library-check job: what its description says (filled by
+// ReadJobDescription), the font-building library and the code lists the
+// driver gathers. Lives for one KXOP_Printer call.
+struct PrintJob : JobDescription {
+  // Loads GlyphForge.dll from the application directory.
+  PrintJob() : library(LoadFontBuilder()) {}
+  explicit PrintJob(FontBuilder builder) : library(std::move(builder)) {}
+
+  FontBuilder library;
+  CodeList codes;           // every sheet's code list
+  CodeList lineStartCodes;  // first code of each merged file
+};
+
+#endif  // OUTPUT_PRINT_JOB_PRINT_JOB_H

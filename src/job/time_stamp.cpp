@@ -1,0 +1,34 @@
+#include "job/time_stamp.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+}  // namespace
+
+void WaitOneSecond() { std::this_thread::sleep_for(std::chrono::seconds(1)); }
+
+TimeStamp CurrentTimeStamp() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::u16string StampNumberText(TimeStamp stamp) {
+  // Cut to 32 bits first: long is 64 bits on the native build.
+  const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp));
+  return Widen(std::to_string(low));
+}
+
+std::u16string TimeStampText(TimeStamp stamp) {
+  const auto time = static_cast<std::time_t>(stamp);
+  const std::tm* local = std::localtime(&time);
+  if (local == nullptr) return {};
+  char text[128];
+  const std::size_t length = std::strftime(text, sizeof text, " %Y-%m-%d %H:%M:%S", local);
+  return Widen(std::string(text, length));
+}

@@ -1,0 +1,73 @@
+#include <windows.h>
+
+#include "platform/system_calls.h"
+
+namespace {
+
+const wchar_t* Wide(const std::u16string& text) {
+  return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+bool FileExists(const std::u16string& path) {
+  return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool RemoveFile(const std::u16string& path) { return DeleteFileW(Wide(path)) != 0; }
+
+bool CopyFileReplacing(const std::u16string& from, const std::u16string& to) {
+  return CopyFileW(Wide(from), Wide(to), FALSE) != 0;
+}
+
+bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
+  HANDLE file = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bytes.clear();
+  char buffer[64 * 1024];
+  DWORD got = 0;
+  bool ok;
+  while ((ok = ReadFile(file, buffer, sizeof buffer, &got, nullptr) != 0) && got > 0)
+    bytes.append(buffer, got);
+  CloseHandle(file);
+  return ok;
+}
+
+std::u16string FullPath(const std::u16string& path) {
+  const DWORD size = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
+  if (size == 0) return {};
+  std::u16string full(size, u'\0');
+  const DWORD length =
+      GetFullPathNameW(Wide(path), size, reinterpret_cast<wchar_t*>(&full[0]), nullptr);
+  if (length == 0 || length >= size) return {};
+  full.resize(length);
+  return full;
+}
+
+bool WriteProfileText(const std::u16string& file, const std::u16string& section,
+                      const std::u16string& key, const std::u16string& value) {
+  return WritePrivateProfileStringW(Wide(section), Wide(key), Wide(value), Wide(file)) != 0;
+}
+
+std::u16string ReadProfileText(const std::u16string& file, const std::u16string& section,
+                               const std::u16string& key) {
+  wchar_t text[260] = {};
+  const DWORD length = GetPrivateProfileStringW(Wide(section), Wide(key), L"", text, 260, Wide(file));
+  return std::u16string(reinterpret_cast<const char16_t*>(text), length);
+}
+
+bool AddPrivateFont(const std::u16string& path) {
+  return AddFontResourceExW(Wide(path), FR_PRIVATE, nullptr) != 0;
+}
+
+bool RemovePrivateFont(const std::u16string& path) {
+  return RemoveFontResourceExW(Wide(path), FR_PRIVATE, nullptr) != 0;
+}
+
+}  // namespace
+
+SystemCalls& System() {
+  static SystemCalls calls = {FileExists,       RemoveFile,      CopyFileReplacing,
+                              ReadWholeFile,    FullPath,        WriteProfileText,
+                              ReadProfileText,  AddPrivateFont,  RemovePrivateFont};
+  return calls;
+}

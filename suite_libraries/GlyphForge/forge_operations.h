@@ -1,0 +1,36 @@
+#pragma once
+
+#include "font_writer.h"
+#include "glyph_set.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The work behind the GlyphForge exports, free of any platform call.
+// Every operation returns false and leaves its output unwritten on failure.
+namespace glyph_forge {
+
+namespace fs = std::filesystem;
+
+enum class CodeWidth { Narrow, Wide };  // VEC/BEC, or VECX/BECX
+
+// A glyph file of the given width becomes a library of its family (VLB or BLB).
+bool convertGlyphFile(const fs::path& glyphFile, const fs::path& library, CodeWidth width);
+
+// Glyph i of the library gets firstCode + i.
+bool renumberLibrary(const fs::path& library, int32_t firstCode);
+
+// The target library keeps its kind and em and gains the other's glyphs,
+// scaled to its em, after its own.
+bool mergeLibraries(const fs::path& target, const fs::path& other);
+
+// A font from a library of the given kind. A companion (an sfnt font or
+// any glyph or library file) contributes its vertical metrics.
+bool buildFont(const fs::path& library, suite::FileKind kind, const fs::path& font,
+               const suite::FontNames& names, const std::optional<fs::path>& companion);
+
+std::optional<std::u16string> chineseFamilyName(const fs::path& font);
+
+}  // namespace glyph_forge

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace suite {
+
+// The six file kinds share one layout; the kind decides the magic and
+// whether codes are stored in 16 or 32 bits.
+enum class FileKind { Vec, Vecx, Bec, Becx, Vlb, Blb };
+
+struct Point {
+    int16_t x = 0;
+    int16_t y = 0;
+    bool onCurve = true;
+};
+
+using Contour = std::vector<Point>;
+
+struct Glyph {
+    uint32_t code = 0;
+    uint16_t advance = 0;
+    std::vector<Contour> contours;
+};
+
+// Glyphs in file order; that order is the code set order of a library.
+struct GlyphSet {
+    FileKind kind = FileKind::Vlb;
+    uint16_t unitsPerEm = 1000;
+    int16_t ascender = 880;
+    int16_t descender = -120;
+    std::vector<Glyph> glyphs;
+};
+
+// Coordinates stay within this range so that every delta between two
+// points of a contour fits the 16 bits of a glyf coordinate.
+constexpr int kMaxCoordinate = 16383;
+constexpr uint32_t kMaxCode = 0x10FFFF;
+constexpr size_t kMaxGlyphs = 65534;   // plus .notdef in a font
+constexpr size_t kMaxPointsPerGlyph = 65535;
+
+bool isLibrary(FileKind kind);
+bool hasWideCodes(FileKind kind);
+// VEC/VECX give VLB, BEC/BECX give BLB; libraries map to themselves.
+FileKind libraryKindFor(FileKind kind);
+
+// A length in units of fromEm, rounded to units of toEm and kept in 16 bits.
+int16_t scaleToEm(int value, uint16_t fromEm, uint16_t toEm);
+
+// True when every value respects the limits of the format and of a font.
+bool isValid(const GlyphSet& set);
+
+}  // namespace suite

@@ -1,0 +1,52 @@
+#include "code_arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace glyph_maker {
+
+namespace {
+
+std::optional<uint32_t> parseHexCode(std::string text) {
+    if (text.size() > 2 && (text[0] == 'U' || text[0] == 'u') && text[1] == '+') text.erase(0, 2);
+    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
+            return std::isxdigit(c) != 0;
+        })) {
+        return std::nullopt;
+    }
+    const uint32_t code = static_cast<uint32_t>(std::stoul(text, nullptr, 16));
+    if (code > suite::kMaxCode) return std::nullopt;
+    return code;
+}
+
+}  // namespace
+
+std::optional<CodeRequest> parseCodeArgument(const std::string& text) {
+    const size_t equals = text.find('=');
+    const std::optional<uint32_t> source = parseHexCode(text.substr(0, equals));
+    const std::optional<uint32_t> target = equals == std::string::npos ? source : parseHexCode(text.substr(equals + 1));
+    if (!source || !target) return std::nullopt;
+    return CodeRequest{*source, *target};
+}
+
+std::optional<suite::FileKind> kindOfExtension(const std::filesystem::path& path) {
+    static const std::array<std::pair<const char*, suite::FileKind>, 6> kinds{{
+        {".vec", suite::FileKind::Vec},
+        {".vecx", suite::FileKind::Vecx},
+        {".bec", suite::FileKind::Bec},
+        {".becx", suite::FileKind::Becx},
+        {".vlb", suite::FileKind::Vlb},
+        {".blb", suite::FileKind::Blb},
+    }};
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const auto& [name, kind] : kinds) {
+        if (extension == name) return kind;
+    }
+    return std::nullopt;
+}
+
+}  // namespace glyph_maker

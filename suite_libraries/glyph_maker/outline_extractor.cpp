@@ -1,0 +1,123 @@
+#include "outline_extractor.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace glyph_maker {
+
+namespace {
+
+using LibraryPtr = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
+using FacePtr = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
+
+suite::Point pointOf(const FT_Vector* v, bool onCurve) {
+    return {static_cast<int16_t>(v->x), static_cast<int16_t>(v->y), onCurve};
+}
+
+// FreeType decomposes the outline into explicit segments; each segment adds
+// its control point (off the curve) and its end point (on the curve).
+struct OutlineSink {
+    std::vector<suite::Contour> contours;
+    bool inRange = true;
+
+    void add(const FT_Vector* v, bool onCurve) {
+        if (std::abs(v->x) > suite::kMaxCoordinate || std::abs(v->y) > suite::kMaxCoordinate) inRange = false;
+        contours.back().push_back(pointOf(v, onCurve));
+    }
+
+    static OutlineSink& of(void* user) { return *static_cast<OutlineSink*>(user); }
+
+    static int moveTo(const FT_Vector* to, void* user) {
+        of(user).contours.emplace_back();
+        of(user).add(to, true);
+        return 0;
+    }
+    static int lineTo(const FT_Vector* to, void* user) {
+        of(user).add(to, true);
+        return 0;
+    }
+    static int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+        of(user).add(control, false);
+        of(user).add(to, true);
+        return 0;
+    }
+    static int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+        const FT_Vector from = of(user).lastPoint();
+        const FT_Vector control{(3 * (c1->x + c2->x) - from.x - to->x) / 4, (3 * (c1->y + c2->y) - from.y - to->y) / 4};
+        return conicTo(&control, to, user);
+    }
+
+    FT_Vector lastPoint() const {
+        const suite::Point& p = contours.back().back();
+        return {p.x, p.y};
+    }
+
+    // The closing segment ends on the first point, which is there already.
+    void dropClosingPoints() {
+        for (suite::Contour& contour : contours) {
+            if (contour.size() > 1 && contour.back().onCurve && contour.back().x == contour.front().x &&
+                contour.back().y == contour.front().y) {
+                contour.pop_back();
+            }
+        }
+    }
+};
+
+std::string codeText(uint32_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+    return text;
+}
+
+std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, suite::GlyphSet& set) {
+    const FT_UInt index = FT_Get_Char_Index(face, request.sourceCode);
+    if (index == 0) return "the font has no glyph for the code";
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return "the glyph has no outline";
+    }
+    const FT_Outline_Funcs funcs{&OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo,
+                                 &OutlineSink::cubicTo, 0, 0};
+    OutlineSink sink;
+    if (FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink) != 0) return "the outline cannot be read";
+    if (!sink.inRange) return "the outline exceeds the coordinate range";
+    sink.dropClosingPoints();
+    const FT_Pos advance = face->glyph->metrics.horiAdvance;
+    set.glyphs.push_back({request.code, static_cast<uint16_t>(advance), std::move(sink.contours)});
+    return std::nullopt;
+}
+
+}  // namespace
+
+Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
+                         suite::FileKind kind) {
+    FT_Library rawLibrary = nullptr;
+    if (FT_Init_FreeType(&rawLibrary) != 0) return {std::nullopt, "FreeType cannot start"};
+    const LibraryPtr library(rawLibrary, &FT_Done_FreeType);
+    FT_Face rawFace = nullptr;
+    if (FT_New_Face(library.get(), fontFile.c_str(), 0, &rawFace) != 0) {
+        return {std::nullopt, "cannot open font " + fontFile.string()};
+    }
+    const FacePtr face(rawFace, &FT_Done_Face);
+    if (!FT_IS_SCALABLE(face.get())) return {std::nullopt, "the font has no outlines"};
+
+    suite::GlyphSet set;
+    set.kind = kind;
+    set.unitsPerEm = face->units_per_EM;
+    set.ascender = face->ascender;
+    set.descender = face->descender;
+    for (const CodeRequest& request : requests) {
+        if (std::optional<std::string> error = addGlyph(face.get(), request, set)) {
+            return {std::nullopt, codeText(request.sourceCode) + ": " + *error};
+        }
+    }
+    if (!suite::isValid(set)) return {std::nullopt, "the glyphs do not fit the glyph file format"};
+    return {std::move(set), {}};
+}
+
+}  // namespace glyph_maker

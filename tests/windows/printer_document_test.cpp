@@ -1,0 +1,58 @@
+// Printer documents on the default printer: orientation and paper, the
+// document name, and the failures a job must report.
+#include <gtest/gtest.h>
+
+#include "default_printer.h"
+#include "platform/win32/printer_document.h"
+#include "spooled_documents.h"
+
+namespace {
+
+// Opens a document, draws one line on one page and closes it.
+ResultCode PrintOnePage(const std::u16string& name, bool landscape, SurfaceSize* page = nullptr) {
+  PrinterDocument document;
+  const ResultCode opened = OpenPrinterDocument(document, name, 1, 1, landscape);
+  if (opened != 0) return opened;
+  DrawingSurface& surface = *document.surface;
+  if (page != nullptr) *page = {surface.PageWidth(), surface.PageHeight()};
+  surface.StartPage();
+  surface.MoveTo(200, 200);
+  surface.LineTo(1000, 1000);
+  return ClosePrinterDocument(document);
+}
+
+TEST(PrinterDocument, PortraitKeepsThePrinterDefaultsLandscapeIsA4Across) {
+  SpoolWatch spool;
+  SurfaceSize portrait = {}, landscape = {};
+  ASSERT_EQ(PrintOnePage(u"portrait page", false, &portrait), 0);
+  ASSERT_EQ(PrintOnePage(u"landscape page", true, &landscape), 0);
+  // A4 at 600 dpi less the 12 pt margins: 4758 x 6817 device units.
+  EXPECT_LT(portrait.cx, portrait.cy);
+  EXPECT_NEAR(portrait.cx, 4758, 2);
+  EXPECT_NEAR(portrait.cy, 6817, 2);
+  EXPECT_NEAR(landscape.cx, portrait.cy, 2);
+  EXPECT_NEAR(landscape.cy, portrait.cx, 2);
+
+  const std::vector<SpooledDocument> documents = spool.WaitFor(2);
+  ASSERT_EQ(documents.size(), 2u);
+  EXPECT_EQ(documents[0].title, "portrait page");
+  EXPECT_EQ(documents[1].title, "landscape page");
+  EXPECT_NE(documents[1].text.find("%%Orientation: Landscape"), std::string::npos);
+  EXPECT_EQ(documents[0].pages, 1);
+}
+
+TEST(PrinterDocument, NoDefaultPrinterGives54) {
+  SpoolWatch spool;
+  {
+    DefaultPrinterChange none;
+    EXPECT_EQ(PrintOnePage(u"never printed", false), 54);
+  }
+  EXPECT_TRUE(spool.Current().empty());
+}
+
+TEST(PrinterDocument, PrinterThatRefusesTheDocumentGives55) {
+  DefaultPrinterChange failing(L"Failing printer", L"exit 1");
+  EXPECT_EQ(PrintOnePage(u"refused", false), 55);
+}
+
+}  // namespace
