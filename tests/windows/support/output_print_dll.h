@@ -20,6 +20,7 @@ class OutputPrintDll {
   decltype(&KXOP_TestPrinter) TestPrinter() const {
     return Export<decltype(&KXOP_TestPrinter)>("KXOP_TestPrinter");
   }
+  decltype(&KXOP_Printer) Printer() const { return Export<decltype(&KXOP_Printer)>("KXOP_Printer"); }
 
  private:
   template <typename Function>

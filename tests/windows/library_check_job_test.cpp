@@ -1,0 +1,195 @@
+// Whole library-check jobs through the exported KXOP_Printer: real glyph
+// files in the input folder, fonts built by the suite's libraries, documents
+// on the virtual printer, and nothing staged left behind.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "default_printer.h"
+#include "job_folders.h"
+#include "output_print_dll.h"
+#include "spooled_documents.h"
+
+namespace {
+
+class LibraryCheckJob : public JobFolders {
+ protected:
+  // Copies glyph files of the job fixtures into the input folder.
+  void Put(std::initializer_list<std::pair<const wchar_t*, const char16_t*>> files) {
+    for (const auto& [fixture, name] : files) {
+      const std::wstring from = std::wstring(OP_JOB_FIXTURES_W L"\\") + fixture;
+      ASSERT_TRUE(CopyFileW(from.c_str(), reinterpret_cast<const wchar_t*>(Input(name).c_str()),
+                            FALSE))
+          << "fixture missing: " << fixture;
+    }
+  }
+
+  // Runs the job; the documents it printed come back in printing order.
+  ResultCode Run(const std::string& xml, std::size_t expectedDocuments,
+                 std::vector<SpooledDocument>& documents) {
+    SpoolWatch spool;
+    auto* printer = dll_.Printer();
+    EXPECT_NE(printer, nullptr);
+    const ResultCode result = printer == nullptr ? -1 : printer(xml.c_str());
+    documents = spool.WaitFor(expectedDocuments);
+    return result;
+  }
+
+  // Keeps a spooled document under a fixed name for the render checks.
+  static void Keep(const SpooledDocument& document, const wchar_t* name) {
+    const std::wstring folder = SpoolFolder() + L"\\..\\jobs";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    CopyFileW(document.path.c_str(), (folder + L"\\" + name + L".ps").c_str(), FALSE);
+  }
+
+  // After every job: no converted glyph file in the input folder, nothing in
+  // the temporary folder.
+  void ExpectCleanedUp(std::initializer_list<const char16_t*> convertedInputs) {
+    for (const char16_t* name : convertedInputs)
+      EXPECT_FALSE(Exists(Input(name))) << "left in the input folder";
+    EXPECT_TRUE(FilesIn(Temporary(u"")).empty()) << "left in the temporary folder";
+  }
+
+  static std::vector<std::string> Titles(const std::vector<SpooledDocument>& documents) {
+    std::vector<std::string> titles;
+    for (const SpooledDocument& document : documents) titles.push_back(document.title);
+    return titles;
+  }
+
+  OutputPrintDll dll_;
+};
+
+TEST_F(LibraryCheckJob, TextSheetsOfTwoFilesInTwoCopiesEach) {
+  Put({{L"first.vec", u"first.vec"}, {L"second.vec", u"second.vec"}});
+  std::vector<SpooledDocument> documents;
+  EXPECT_EQ(Run("<root><sampleType>3</sampleType><copies>2</copies><fontSize1>240</fontSize1>"
+                "<printFiles><file>first.vec</file><f>second.vec</f></printFiles></root>",
+                4, documents),
+            0);
+  const std::vector<std::string> expected = {"first.vec", "first.vec", "second.vec", "second.vec"};
+  EXPECT_EQ(Titles(documents), expected);
+  for (const SpooledDocument& document : documents) EXPECT_EQ(document.pages, 1);
+  if (documents.size() == 4) Keep(documents[0], L"text");
+  ExpectCleanedUp({u"first.vec", u"second.vec"});
+}
+
+TEST_F(LibraryCheckJob, MultiContrastComparesThreeFilesOnOneSheet) {
+  Put({{L"one.vec", u"one.vec"}, {L"two.vec", u"p@two.vec"}, {L"three.vec", u"three.vec"}});
+  std::vector<SpooledDocument> documents;
+  EXPECT_EQ(Run("<root><sampleType>5</sampleType><fontSize1>240</fontSize1>"
+                "<printCharCount>12</printCharCount>"
+                "<printFiles><a>one.vec</a><b>p@two.vec</b><c>three.vec</c></printFiles></root>",
+                1, documents),
+            0);
+  ASSERT_EQ(documents.size(), 1u);
+  // The document is named after the built faces, each followed by "+".
+  EXPECT_TRUE(std::regex_match(documents[0].title, std::regex("(-?[0-9]+\\+){3}")))
+      << documents[0].title;
+  Keep(documents[0], L"multi_contrast");
+  ExpectCleanedUp({u"one.vec", u"p@two.vec", u"three.vec"});
+}
+
+TEST_F(LibraryCheckJob, ContrastAgainstAReferenceFileAndTwoExtraReferences) {
+  Put({{L"reference.vec", u"reference.vec"},
+       {L"older.vec", u"older.vec"},
+       {L"older.vec", u"x@older2.vec"},
+       {L"first.vec", u"batch7@first.vec"}});
+  std::vector<SpooledDocument> documents;
+  EXPECT_EQ(Run("<root><sampleType>2</sampleType><fontSize1>240</fontSize1>"
+                "<refFile>reference.vec</refFile>"
+                "<refExFiles><f>older.vec</f><f>x@older2.vec</f></refExFiles>"
+                "<printFiles><file>batch7@first.vec</file></printFiles></root>",
+                1, documents),
+            0);
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0].title, "first.vec");
+  Keep(documents[0], L"contrast");
+  ExpectCleanedUp({u"reference.vec", u"older.vec", u"x@older2.vec", u"batch7@first.vec"});
+}
+
+TEST_F(LibraryCheckJob, BoldAndThinWithACodeListPrintsTheListedCodes) {
+  Put({{L"first.vec", u"first.vec"}, {L"codes.txt", u"codes.txt"}});
+  std::vector<SpooledDocument> documents;
+  EXPECT_EQ(Run("<root><sampleType>0</sampleType><codesFile>codes.txt</codesFile>"
+                "<fontSize1>240</fontSize1><fontSize2>240</fontSize2><fontSize3>240</fontSize3>"
+                "<printFiles><file>first.vec</file></printFiles></root>",
+                1, documents),
+            0);
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0].title, "first.vec");
+  Keep(documents[0], L"bold_and_thin");
+  ExpectCleanedUp({u"first.vec"});
+}
+
+TEST_F(LibraryCheckJob, MergedFilesPrintAsOneWithLineStarts) {
+  Put({{L"first.vec", u"first.vec"}, {L"second.vec", u"second.vec"}});
+  std::vector<SpooledDocument> documents;
+  EXPECT_EQ(Run("<root><sampleType>3</sampleType><merge>true</merge><newLine>1</newLine>"
+                "<fontSize1>240</fontSize1>"
+                "<printFiles><file>first.vec</file><file>second.vec</file></printFiles></root>",
+                1, documents),
+            0);
+  ASSERT_EQ(documents.size(), 1u);
+  // "first、econd.vec": ".vec" moves to the end, and the second name joins
+  // from where its start stops occurring in the first. The driver writes
+  // the GBK bytes of "、" as octal escapes.
+  EXPECT_EQ(documents[0].title, "(first\\241\\242econd.vec)");
+  Keep(documents[0], L"merged_text");
+  ExpectCleanedUp({u"first.vec", u"second.vec"});
+}
+
+TEST_F(LibraryCheckJob, LibrarySheetPrintsTheRequestedPagesInLandscape) {
+  Put({{L"second.vec", u"second.vec"}});
+  std::vector<SpooledDocument> documents;
+  EXPECT_EQ(Run("<root><sampleType>4</sampleType><libraryType>0</libraryType>"
+                "<fontSize1>160</fontSize1><startPage>2</startPage><endPage>3</endPage>"
+                "<landscapeMode>true</landscapeMode>"
+                "<printFiles><file>second.vec</file></printFiles></root>",
+                1, documents),
+            0);
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0].title, "second.vec");
+  EXPECT_EQ(documents[0].pages, 2);
+  EXPECT_NE(documents[0].text.find("%%Orientation: Landscape"), std::string::npos);
+  Keep(documents[0], L"library");
+  ExpectCleanedUp({u"second.vec"});
+}
+
+TEST_F(LibraryCheckJob, AFailingSecondFileStopsTheJobAfterTheFirst) {
+  Put({{L"first.vec", u"first.vec"}});
+  std::vector<SpooledDocument> documents;
+  EXPECT_EQ(Run("<root><sampleType>1</sampleType><fontSize1>240</fontSize1>"
+                "<printFiles><file>first.vec</file><file>missing.vec</file>"
+                "<file>first.vec</file></printFiles></root>",
+                1, documents),
+            53);
+  EXPECT_EQ(Titles(documents), std::vector<std::string>{"first.vec"});
+  ExpectCleanedUp({u"first.vec"});
+}
+
+TEST_F(LibraryCheckJob, NoDefaultPrinterGives54AndStillCleansUp) {
+  Put({{L"first.vec", u"first.vec"}});
+  std::vector<SpooledDocument> documents;
+  {
+    DefaultPrinterChange none;
+    EXPECT_EQ(Run("<root><sampleType>3</sampleType>"
+                  "<printFiles><file>first.vec</file></printFiles></root>",
+                  0, documents),
+              54);
+  }
+  EXPECT_TRUE(documents.empty());
+  ExpectCleanedUp({u"first.vec"});
+}
+
+TEST_F(LibraryCheckJob, UnreadableDescriptionsAreRefused) {
+  std::vector<SpooledDocument> documents;
+  EXPECT_EQ(Run("<root><printFiles>", 0, documents), 42);
+  EXPECT_EQ(Run("<root><sampleType>3</sampleType></root>", 0, documents), 42);
+  auto* printer = dll_.Printer();
+  ASSERT_NE(printer, nullptr);
+  EXPECT_EQ(printer(nullptr), 3);
+}
+
+}  // namespace
