@@ -1,6 +1,7 @@
 // A DrawingSurface over a Windows device context, for hosts that draw on an
 // HDC (a window, a bitmap, a printer) and for the library's own printing.
-// Header-only so that the DLL keeps exactly its four exports.
+// Header-only so that the DLL keeps exactly its four exports. Programs
+// including it link gdi32 and usp10.
 #ifndef OUTPUT_PRINT_GDI_H
 #define OUTPUT_PRINT_GDI_H
 
@@ -8,8 +9,10 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <vector>
 
 #include "output_print.h"
+#include "output_print_gdi_shaping.h"
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 text is passed to GDI as is");
 
@@ -68,19 +71,31 @@ class GdiSurface final : public DrawingSurface {
 
   SurfaceSize MeasureText(const char16_t* text, std::int32_t length) override {
     SIZE size = {0, 0};
-    GetTextExtentPoint32W(output_, Wide(text), length, &size);
+    std::vector<WORD> glyphs = Shaped(text, length);
+    if (glyphs.empty())
+      GetTextExtentPoint32W(output_, Wide(text), length, &size);
+    else
+      GetTextExtentPointI(output_, glyphs.data(), static_cast<int>(glyphs.size()), &size);
     return {size.cx, size.cy};
   }
   std::int32_t SetBackgroundMode(std::int32_t mode) override { return SetBkMode(output_, mode); }
   void PutText(std::int32_t x, std::int32_t y, const char16_t* text,
                std::int32_t length) override {
-    TextOutW(output_, x, y, Wide(text), length);
+    const std::vector<WORD> glyphs = Shaped(text, length);
+    if (glyphs.empty())
+      TextOutW(output_, x, y, Wide(text), length);
+    else
+      PutGlyphs(x, y, 0, nullptr, glyphs);
   }
   void PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip,
                       const char16_t* text, std::int32_t length) override {
     RECT rect = {clip.left, clip.top, clip.right, clip.bottom};
-    ExtTextOutW(output_, x, y, ETO_CLIPPED, &rect, Wide(text), static_cast<UINT>(length),
-                nullptr);
+    const std::vector<WORD> glyphs = Shaped(text, length);
+    if (glyphs.empty())
+      ExtTextOutW(output_, x, y, ETO_CLIPPED, &rect, Wide(text), static_cast<UINT>(length),
+                  nullptr);
+    else
+      PutGlyphs(x, y, ETO_CLIPPED, &rect, glyphs);
   }
   void MoveTo(std::int32_t x, std::int32_t y) override { MoveToEx(output_, x, y, nullptr); }
   void LineTo(std::int32_t x, std::int32_t y) override { ::LineTo(output_, x, y); }
@@ -88,6 +103,18 @@ class GdiSurface final : public DrawingSurface {
  private:
   static const wchar_t* Wide(const char16_t* text) {
     return reinterpret_cast<const wchar_t*>(text);
+  }
+  // Glyphs for text with a surrogate pair; empty (use the plain calls) for
+  // other text, so BMP text draws as before, and when shaping fails.
+  std::vector<WORD> Shaped(const char16_t* text, std::int32_t length) const {
+    if (!GdiShapedGlyphs::HasSurrogatePair(Wide(text), length)) return {};
+    return GdiShapedGlyphs::Of(output_, Wide(text), length);
+  }
+  void PutGlyphs(std::int32_t x, std::int32_t y, UINT options, const RECT* clip,
+                 const std::vector<WORD>& glyphs) {
+    ExtTextOutW(output_, x, y, options | ETO_GLYPH_INDEX, clip,
+                reinterpret_cast<const wchar_t*>(glyphs.data()),
+                static_cast<UINT>(glyphs.size()), nullptr);
   }
   static void CopyFace(const std::u16string& face, LOGFONTW& font) {
     const std::size_t n = face.size() < LF_FACESIZE - 1 ? face.size() : LF_FACESIZE - 1;

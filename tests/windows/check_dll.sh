@@ -11,7 +11,7 @@ if [ "$exports" != "$expected" ]; then
   echo "unexpected exports:"; echo "$exports"; exit 1
 fi
 
-allowed='^(kernel32|user32|gdi32|comdlg32|winspool\.drv|msvcrt|advapi32|shell32|glyph_depot)(\.dll)?$'
+allowed='^(kernel32|user32|gdi32|usp10|comdlg32|winspool\.drv|msvcrt|advapi32|shell32|glyph_depot)(\.dll)?$'
 bad=0
 while read -r name; do
   lower="$(tr 'A-Z' 'a-z' <<<"$name")"

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "dib_canvas.h"
+#include "output_print_gdi_shaping.h"
 
 namespace {
 
@@ -15,35 +19,9 @@ bool IsFolder(const wchar_t* path) {
 
 // Draws text in the face into a small bitmap and counts the dark pixels.
 int InkOf(const wchar_t* face, const std::wstring& text) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = 200;
-  info.bmiHeader.biHeight = -100;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  PatBlt(dc, 0, 0, 200, 100, WHITENESS);
-  LOGFONTW logical = {};
-  logical.lfHeight = -64;
-  logical.lfCharSet = DEFAULT_CHARSET;
-  wcsncpy(logical.lfFaceName, face, LF_FACESIZE - 1);
-  HFONT font = CreateFontIndirectW(&logical);
-  HGDIOBJ oldFont = SelectObject(dc, font);
-  TextOutW(dc, 10, 10, text.c_str(), static_cast<int>(text.size()));
-  GdiFlush();
-  int ink = 0;
-  const auto* pixels = static_cast<const DWORD*>(bits);
-  for (int i = 0; i < 200 * 100; ++i)
-    if ((pixels[i] & 0xFF) < 0x80) ++ink;
-  SelectObject(dc, oldFont);
-  DeleteObject(font);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return ink;
+  DibCanvas canvas(200, 100, face, 64);
+  TextOutW(canvas.dc(), 10, 10, text.c_str(), static_cast<int>(text.size()));
+  return canvas.InkCount();
 }
 
 TEST(Environment, AnsiCodePageIsGbk) { EXPECT_EQ(GetACP(), 936u); }
@@ -66,9 +44,18 @@ TEST(Environment, SheetFacesDrawHanzi) {
       {L"黑体", L"中"},
       {L"宋体", L"中"},
       {L"隶书", L"中"},
-      {L"墨岚砚秀扩展B", L"\xD840\xDC00"},  // U+20000, an Ext-B character
   };
   for (const auto& [face, text] : cases) EXPECT_GT(InkOf(face, text), 50) << face;
+}
+
+// GDI's plain calls draw a surrogate pair as two .notdef boxes, which leave
+// ink too; only the font's own glyph for U+20000 shows the face has it.
+TEST(Environment, ExtensionBFaceHasU20000) {
+  DibCanvas canvas(200, 100, L"墨岚砚秀扩展B", 64);
+  EXPECT_TRUE(canvas.FontIsFile(kHanaMinBFile));
+  const std::vector<WORD> glyphs = GdiShapedGlyphs::Of(canvas.dc(), L"\xD840\xDC00", 2);
+  ASSERT_EQ(glyphs.size(), 1u);
+  EXPECT_NE(glyphs[0], 0);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// GdiSurface draws and measures a character above U+FFFF with the font's own
+// glyph, where Wine's plain text calls give a .notdef box per UTF-16 unit.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dib_canvas.h"
+#include "output_print_gdi.h"
+
+namespace {
+
+constexpr int kWidth = 200, kHeight = 100, kX = 10, kY = 10;
+const std::u16string kExtensionB = u"\U00020000";
+const std::u16string kLacked = u"\U000F0000";  // plane 15 private use; not in HanaMinB
+
+class GdiSurfaceSurrogates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(canvas_.FontIsFile(kHanaMinBFile)) << "the Extension B face is not set up";
+    const std::vector<WORD> glyphs = GdiShapedGlyphs::Of(
+        canvas_.dc(), reinterpret_cast<const wchar_t*>(kExtensionB.c_str()), 2);
+    ASSERT_EQ(glyphs.size(), 1u);
+    glyph_ = glyphs[0];
+  }
+
+  // Draws text through the surface, clipped at clipRight unless it is 0.
+  std::vector<bool> InkOfText(const std::u16string& text, int clipRight) {
+    canvas_.Clear();
+    const auto length = static_cast<std::int32_t>(text.size());
+    if (clipRight == 0)
+      surface_.PutText(kX, kY, text.c_str(), length);
+    else
+      surface_.PutTextClipped(kX, kY, {0, 0, clipRight, kHeight}, text.c_str(), length);
+    return canvas_.Ink();
+  }
+
+  // The glyph drawn by index, with the ink right of clipRight removed.
+  std::vector<bool> InkOfGlyph(int clipRight) {
+    canvas_.Clear();
+    ExtTextOutW(canvas_.dc(), kX, kY, ETO_GLYPH_INDEX, nullptr,
+                reinterpret_cast<const wchar_t*>(&glyph_), 1, nullptr);
+    std::vector<bool> ink = canvas_.Ink();
+    if (clipRight != 0)
+      for (std::size_t i = 0; i < ink.size(); ++i)
+        if (static_cast<int>(i % kWidth) >= clipRight) ink[i] = false;
+    return ink;
+  }
+
+  DibCanvas canvas_{kWidth, kHeight, L"墨岚砚秀扩展B", 64};
+  GdiSurface surface_{canvas_.dc()};
+  WORD glyph_ = 0;
+};
+
+TEST_F(GdiSurfaceSurrogates, PutTextDrawsTheFontsGlyph) {
+  // 0: PutText; kWidth: PutTextClipped to the whole canvas; 40: clipped
+  // through the middle of the glyph.
+  for (const int clipRight : {0, kWidth, 40}) {
+    const std::vector<bool> expected = InkOfGlyph(clipRight);
+    const std::vector<bool> drawn = InkOfText(kExtensionB, clipRight);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), true), 50) << clipRight;
+    EXPECT_EQ(drawn, expected) << clipRight;
+    EXPECT_NE(drawn, InkOfText(kLacked, clipRight)) << clipRight;
+  }
+}
+
+TEST_F(GdiSurfaceSurrogates, MeasureTextGivesTheGlyphsAdvance) {
+  ABC abc = {};
+  ASSERT_TRUE(GetCharABCWidthsI(canvas_.dc(), 0, 1, &glyph_, &abc));
+  TEXTMETRICW metrics = {};
+  ASSERT_TRUE(GetTextMetricsW(canvas_.dc(), &metrics));
+  const SurfaceSize size = surface_.MeasureText(kExtensionB.c_str(), 2);
+  EXPECT_EQ(size.cx, abc.abcA + static_cast<int>(abc.abcB) + abc.abcC);
+  EXPECT_EQ(size.cy, metrics.tmHeight);
+}
+
+}  // namespace
