@@ -82,3 +82,21 @@ class Page:
         if not ys:
             return None
         return min(xs), ys[0], max(xs) + 1, ys[-1] + 1
+
+    def ink_lines(self, top=0, bottom=None):
+        """Bands of rows with ink between top and bottom: (top, bottom, left, right)."""
+        bottom = self.height if bottom is None else bottom
+        bands, current = [], None
+        for y in range(top, bottom):
+            row = self.pixels[y * self.width:(y + 1) * self.width]
+            dark = [x for x, v in enumerate(row) if v < 128]
+            if dark and current:
+                current = [current[0], y + 1, min(current[2], dark[0]), max(current[3], dark[-1] + 1)]
+            elif dark:
+                current = [y, y + 1, dark[0], dark[-1] + 1]
+            elif current:
+                bands.append(tuple(current))
+                current = None
+        if current:
+            bands.append(tuple(current))
+        return bands
