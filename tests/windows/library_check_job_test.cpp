@@ -169,6 +169,20 @@ TEST_F(LibraryCheckJob, AFailingSecondFileStopsTheJobAfterTheFirst) {
   ExpectCleanedUp({u"first.vec"});
 }
 
+TEST_F(LibraryCheckJob, AContrastJobStopsWhenAReferenceColumnCannotBeBuilt) {
+  // The missing extra reference comes first, so a later good one must not
+  // hide its failure.
+  Put({{L"older.vec", u"older.vec"}, {L"first.vec", u"first.vec"}});
+  std::vector<SpooledDocument> documents;
+  EXPECT_EQ(Run("<root><sampleType>2</sampleType>"
+                "<refExFiles><f>missing.vec</f><f>older.vec</f></refExFiles>"
+                "<printFiles><file>first.vec</file></printFiles></root>",
+                0, documents),
+            53);
+  EXPECT_TRUE(documents.empty());
+  EXPECT_TRUE(FilesIn(Temporary(u"")).empty());
+}
+
 TEST_F(LibraryCheckJob, NoDefaultPrinterGives54AndStillCleansUp) {
   Put({{L"first.vec", u"first.vec"}});
   std::vector<SpooledDocument> documents;

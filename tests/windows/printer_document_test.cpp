@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "default_printer.h"
+#include "output_print_dll.h"
 #include "platform/win32/printer_document.h"
 #include "spooled_documents.h"
 
@@ -46,6 +47,19 @@ TEST(PrinterDocument, NoDefaultPrinterGives54) {
   {
     DefaultPrinterChange none;
     EXPECT_EQ(PrintOnePage(u"never printed", false), 54);
+  }
+  EXPECT_TRUE(spool.Current().empty());
+}
+
+TEST(PrinterDocument, TestPrintWithoutADefaultPrinterPrintsNothingAndReturns) {
+  OutputPrintDll dll;
+  ASSERT_NE(dll.TestPrinter(), nullptr);
+  SpoolWatch spool;
+  {
+    DefaultPrinterChange none;
+    SampleParams params;
+    params.sampleType = 3;
+    dll.TestPrinter()(&params);
   }
   EXPECT_TRUE(spool.Current().empty());
 }
