@@ -1,6 +1,7 @@
 """Reads what the virtual printer spooled: titles, pages, rendered pixels."""
 import glob
 import os
+import re
 import subprocess
 
 
@@ -10,11 +11,23 @@ def documents(spool_dir):
 
 
 def title(path):
+    """The document name; the driver writes names beyond ASCII as a
+    PostScript string of ANSI (GBK) bytes."""
     with open(path, "rb") as f:
         for line in f:
             if line.startswith(b"%%Title: "):
-                return line[9:].rstrip(b"\r\n").decode("latin-1")
+                raw = line[9:].rstrip(b"\r\n")
+                if raw.startswith(b"(") and raw.endswith(b")"):
+                    raw = re.sub(rb"\\([0-7]{1,3}|.)", _unescape, raw[1:-1])
+                return raw.decode("gbk", "replace")
     return None
+
+
+def _unescape(match):
+    escaped = match.group(1)
+    if escaped[:1].isdigit():
+        return bytes([int(escaped, 8) & 0xFF])
+    return {b"n": b"\n", b"r": b"\r", b"t": b"\t"}.get(escaped, escaped)
 
 
 def page_count(path):
