@@ -37,7 +37,7 @@ def main(build_dir, out_dir):
     check(codes == ["05C71", "05DDD", "065E5", "06708", "06728", "0706B"], "multi-contrast codes", lines)
 
     lines = text_lines(os.path.join(jobs, "contrast.ps"))
-    caption = "batch7:  第1列reference.vec  第2列older.vec  第3列older2.vec  第4列first.vec 20"
+    caption = "batch7:  第1列reference.ttf  第2列older.vec  第3列older2.vec  第4列first.vec 20"
     check(any(line.startswith(caption) for line in lines), "contrast subtitle", lines)
 
     lines = text_lines(os.path.join(jobs, "bold_and_thin.ps"))

@@ -91,14 +91,16 @@ TEST_F(LibraryCheckJob, MultiContrastComparesThreeFilesOnOneSheet) {
   ExpectCleanedUp({u"one.vec", u"p@two.vec", u"three.vec"});
 }
 
-TEST_F(LibraryCheckJob, ContrastAgainstAReferenceFileAndTwoExtraReferences) {
-  Put({{L"reference.vec", u"reference.vec"},
-       {L"older.vec", u"older.vec"},
+TEST_F(LibraryCheckJob, ContrastAgainstAReferenceFontAndTwoExtraReferences) {
+  // A ready-made TrueType font as the reference: registered, not built.
+  ASSERT_TRUE(CopyFileW(L"Z:\\usr\\share\\fonts\\truetype\\hanazono\\HanaMinA.ttf",
+                        reinterpret_cast<const wchar_t*>(Input(u"reference.ttf").c_str()), FALSE));
+  Put({{L"older.vec", u"older.vec"},
        {L"older.vec", u"x@older2.vec"},
        {L"first.vec", u"batch7@first.vec"}});
   std::vector<SpooledDocument> documents;
   EXPECT_EQ(Run("<root><sampleType>2</sampleType><fontSize1>240</fontSize1>"
-                "<refFile>reference.vec</refFile>"
+                "<refFile>reference.ttf</refFile>"
                 "<refExFiles><f>older.vec</f><f>x@older2.vec</f></refExFiles>"
                 "<printFiles><file>batch7@first.vec</file></printFiles></root>",
                 1, documents),
@@ -106,7 +108,7 @@ TEST_F(LibraryCheckJob, ContrastAgainstAReferenceFileAndTwoExtraReferences) {
   ASSERT_EQ(documents.size(), 1u);
   EXPECT_EQ(documents[0].title, "first.vec");
   Keep(documents[0], L"contrast");
-  ExpectCleanedUp({u"reference.vec", u"older.vec", u"x@older2.vec", u"batch7@first.vec"});
+  ExpectCleanedUp({u"older.vec", u"x@older2.vec", u"batch7@first.vec"});
 }
 
 TEST_F(LibraryCheckJob, BoldAndThinWithACodeListPrintsTheListedCodes) {
@@ -158,15 +160,17 @@ TEST_F(LibraryCheckJob, LibrarySheetPrintsTheRequestedPagesInLandscape) {
 }
 
 TEST_F(LibraryCheckJob, AFailingSecondFileStopsTheJobAfterTheFirst) {
-  Put({{L"first.vec", u"first.vec"}});
+  // The first file is of the TrueType family: BLB library, TTF font.
+  Put({{L"trial.bec", u"trial.bec"}, {L"first.vec", u"first.vec"}});
   std::vector<SpooledDocument> documents;
   EXPECT_EQ(Run("<root><sampleType>1</sampleType><fontSize1>240</fontSize1>"
-                "<printFiles><file>first.vec</file><file>missing.vec</file>"
+                "<printFiles><file>trial.bec</file><file>missing.vec</file>"
                 "<file>first.vec</file></printFiles></root>",
                 1, documents),
             53);
-  EXPECT_EQ(Titles(documents), std::vector<std::string>{"first.vec"});
-  ExpectCleanedUp({u"first.vec"});
+  EXPECT_EQ(Titles(documents), std::vector<std::string>{"trial.bec"});
+  ExpectCleanedUp({u"trial.bec"});
+  EXPECT_TRUE(Exists(Input(u"first.vec"))) << "a file after the failure was touched";
 }
 
 TEST_F(LibraryCheckJob, AContrastJobStopsWhenAReferenceColumnCannotBeBuilt) {
