@@ -13,6 +13,7 @@
 
 #include "console_text.h"
 #include "entry/result_table.h"
+#include "job_text.h"
 #include "kxop_arguments.h"
 #include "output_print.h"
 #include "params_file.h"
@@ -92,7 +93,7 @@ int PrintJob(const OutputPrint& dll, const std::string& jobFile) {
     if (!file) return Fail(L"cannot open " + Widen(jobFile));
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
-  return Report(print(text.c_str()));
+  return Report(print(JobTextInAnsi(text).c_str()));
 }
 
 int Run(const KxopCommand& command) {
