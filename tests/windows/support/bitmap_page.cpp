@@ -1,30 +1,17 @@
 #include "bitmap_page.h"
 
+#include "dib_canvas.h"
+
 #include <algorithm>
 #include <fstream>
-
-namespace {
-
-BITMAPINFO TopDown(int width, int height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  return info;
-}
-
-}  // namespace
 
 BitmapPage::BitmapPage()
     : dc_(CreateCompatibleDC(nullptr)),
       width_(GetDeviceCaps(dc_, HORZRES)),
       height_(GetDeviceCaps(dc_, VERTRES)),
       bitmap_([this] {
-        const BITMAPINFO info = TopDown(width_, height_);
         void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HBITMAP bitmap = CreateTopDownDib(dc_, width_, height_, &bits);
         pixels_ = static_cast<std::uint32_t*>(bits);
         return bitmap;
       }()),
@@ -52,7 +39,7 @@ int BitmapPage::Ink(int left, int top, int right, int bottom) const {
 bool BitmapPage::Save(const std::wstring& path) const {
   GdiFlush();
   if (pixels_ == nullptr) return false;
-  const BITMAPINFO info = TopDown(width_, height_);
+  const BITMAPINFO info = TopDownDibInfo(width_, height_);
   const DWORD size = static_cast<DWORD>(width_) * static_cast<DWORD>(height_) * 4;
   BITMAPFILEHEADER file = {};
   file.bfType = 0x4D42;

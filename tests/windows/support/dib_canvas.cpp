@@ -3,15 +3,24 @@
 #include <algorithm>
 #include <cwchar>
 
-DibCanvas::DibCanvas(int width, int height, const wchar_t* face, int fontHeight)
-    : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+BITMAPINFO TopDownDibInfo(int width, int height) {
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
   info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
-  bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+  return info;
+}
+
+HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits) {
+  const BITMAPINFO info = TopDownDibInfo(width, height);
+  return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+DibCanvas::DibCanvas(int width, int height, const wchar_t* face, int fontHeight)
+    : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+  bitmap_ = CreateTopDownDib(dc_, width, height, &bits_);
   oldBitmap_ = SelectObject(dc_, bitmap_);
   LOGFONTW logical = {};
   logical.lfHeight = -fontHeight;

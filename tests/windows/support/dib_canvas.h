@@ -8,6 +8,11 @@
 // The font behind the face "墨岚砚秀扩展B" in the Wine prefix.
 inline constexpr wchar_t kHanaMinBFile[] = L"Z:\\usr\\share\\fonts\\truetype\\hanazono\\HanaMinB.ttf";
 
+// The header of a top-down 32-bit DIB of the size.
+BITMAPINFO TopDownDibInfo(int width, int height);
+// A top-down 32-bit DIB section of the size, its pixels in bits.
+HBITMAP CreateTopDownDib(HDC dc, int width, int height, void** bits);
+
 // A white 32-bit DIB section selected into a memory DC, with a font of the
 // face at the pixel height selected too.
 class DibCanvas {
