@@ -73,6 +73,15 @@ class KX_BaseSample {
   std::int32_t CodeColumnWidth() const {
     return static_cast<std::int32_t>(static_cast<float>(cellWidth) * 2.5f);
   }
+  struct CodeColumn {
+    std::int32_t width;
+    std::int32_t captionHeight;
+  };
+  // Selects slot 2, in which codes and captions are set, and measures it.
+  CodeColumn MeasureCodeColumn() {
+    SelectFontAt(2);
+    return {CodeColumnWidth(), lineHeight};
+  }
   // (200, 200, width - 200, height - 200) of the surface.
   void SetPageRect();
   // Slots 1 and 2: subtitle, page number, codes and captions.

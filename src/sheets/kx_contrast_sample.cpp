@@ -25,9 +25,8 @@ ResultCode KX_ContrastSample::Draw() {
     SelectFont(font.get());
     listWidth += cellWidth;
   }
-  SelectFontAt(2);
-  const std::int32_t codeWidth = CodeColumnWidth();
-  const std::int32_t captionHeight = lineHeight;
+  const CodeColumn code = MeasureCodeColumn();
+  const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
   SelectFontAt(5);
   const std::int32_t glyphWidth = cellWidth;
   BlockPlan plan;

@@ -8,9 +8,8 @@ constexpr std::int32_t kBlockGap = 60;
 }  // namespace
 
 ResultCode KX_ListSample::Draw() {
-  SelectFontAt(2);
-  const std::int32_t codeWidth = CodeColumnWidth();
-  const std::int32_t captionHeight = lineHeight;
+  const CodeColumn code = MeasureCodeColumn();
+  const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
   SelectFontAt(5);
   const std::int32_t glyphWidth = cellWidth;
   BlockPlan plan;

@@ -46,9 +46,8 @@ ResultCode KX_MultiContrastSample::Draw() {
   // Room for the reference column, reckoned as wide as the last list font.
   const std::int32_t lastCellWidth = cellWidth;
   listWidth += lastCellWidth;
-  SelectFontAt(2);
-  const std::int32_t codeWidth = CodeColumnWidth();
-  const std::int32_t captionHeight = lineHeight;
+  const CodeColumn code = MeasureCodeColumn();
+  const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
   const std::int32_t usableWidth = pageRect.right - kLeft;
   if (lastCellWidth > 0) columnCapacity = (usableWidth - codeWidth) / lastCellWidth;
   BlockPlan plan;
