@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <thread>
 
 #include "default_printer.h"
 #include "job_folders.h"
@@ -199,6 +200,25 @@ TEST_F(LibraryCheckJob, NoDefaultPrinterGives54AndStillCleansUp) {
   }
   EXPECT_TRUE(documents.empty());
   ExpectCleanedUp({u"first.vec"});
+}
+
+TEST_F(LibraryCheckJob, JobsFromTwoThreadsRunOneAfterTheOther) {
+  // The clean-up of one job must not take the fonts of the other.
+  Put({{L"first.vec", u"first.vec"}, {L"second.vec", u"second.vec"}});
+  auto* printer = dll_.Printer();
+  ASSERT_NE(printer, nullptr);
+  SpoolWatch spool;
+  ResultCode results[2] = {-1, -1};
+  const char* jobs[2] = {
+      "<root><sampleType>3</sampleType><printFiles><f>first.vec</f></printFiles></root>",
+      "<root><sampleType>1</sampleType><printFiles><f>second.vec</f></printFiles></root>"};
+  std::thread other([&] { results[1] = printer(jobs[1]); });
+  results[0] = printer(jobs[0]);
+  other.join();
+  EXPECT_EQ(results[0], 0);
+  EXPECT_EQ(results[1], 0);
+  EXPECT_EQ(spool.WaitFor(2).size(), 2u);
+  ExpectCleanedUp({u"first.vec", u"second.vec"});
 }
 
 TEST_F(LibraryCheckJob, UnreadableDescriptionsAreRefused) {
