@@ -95,8 +95,8 @@ ResultCode KX_BaseSample::PlanBlocks(std::int32_t rowPitch, std::int32_t blockWi
   return 0;
 }
 
-ResultCode KX_BaseSample::LayOutBlocks(const BlockPlan& plan, std::int32_t gap, std::int32_t top,
-                                       const BlockDrawer& drawBlock) {
+ResultCode KX_BaseSample::LayOutBlocks(const BlockPlan& plan, std::int32_t gap,
+                                       const std::int32_t& top, const BlockDrawer& drawBlock) {
   const std::size_t n = codes.size();
   const std::int32_t blockHeight = plan.rowPitch * static_cast<std::int32_t>(plan.rowsPerBlock);
   ResultCode r = 0;
@@ -201,7 +201,7 @@ ResultCode KX_BaseSample::DrawCodeGrid(bool useIndexCodes) {
   // No font measured yet counts as a font too large to fit.
   if (cellWidth <= 0) return kFontTooLarge;
   const std::int32_t perRow = PageWidth() / cellWidth;
-  if (perRow == 0) return kFontTooLarge;
+  if (perRow <= 0) return kFontTooLarge;  // also a page narrower than its margins
   const std::size_t n = codes.size();
   const std::size_t width = static_cast<std::size_t>(perRow);
   const std::size_t rows = n / width + (n % width != 0 ? 1 : 0);

@@ -96,10 +96,11 @@ class KX_BaseSample {
                         std::int32_t lastBlockRoom, BlockPlan& plan) const;
   // Blocks from x = 100 to the right, a new page when the next one passes the
   // right edge, a separator gap units before every block but a page's first,
-  // running from top down a full block. drawBlock gets x and the block's
-  // entries [first, first + count).
+  // running from top down a full block. top is read at every block, as it
+  // may be a field that a new page moves (ruleY). drawBlock gets x and the
+  // block's entries [first, first + count).
   using BlockDrawer = std::function<void(std::int32_t x, std::size_t first, std::size_t count)>;
-  ResultCode LayOutBlocks(const BlockPlan& plan, std::int32_t gap, std::int32_t top,
+  ResultCode LayOutBlocks(const BlockPlan& plan, std::int32_t gap, const std::int32_t& top,
                           const BlockDrawer& drawBlock);
   // A line height stretched by the row spacing, truncated toward zero.
   std::int32_t RowPitch(std::int32_t height) const;

@@ -54,10 +54,11 @@ ResultCode KX_MultiContrastSample::Draw() {
   ResultCode r = PlanBlocks(RowPitch(tallest), codeWidth + listWidth + kBlockGap, usableWidth,
                             listWidth + codeWidth, plan);
   if (r == 0) {
-    const std::int32_t top = ruleY;
-    r = LayOutBlocks(plan, kBlockGap / 2, top,
+    // Rows start below the rule of the page they are on: pages before the
+    // first visible one have no header, so ruleY moves once printing starts.
+    r = LayOutBlocks(plan, kBlockGap / 2, ruleY,
                      [&](std::int32_t x, std::size_t first, std::size_t count) {
-                       const BlockRows rows = {codes, first, count, top, plan.rowPitch};
+                       const BlockRows rows = {codes, first, count, ruleY, plan.rowPitch};
                        DrawCodeColumn(*this, x, rows, captionHeight);
                        DrawFontColumns(*this, DrawReferenceColumn(*this, x + codeWidth, rows),
                                        rows, listFonts);

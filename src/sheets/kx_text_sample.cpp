@@ -12,7 +12,7 @@ ResultCode KX_TextSample::Draw() {
   SelectFontAt(5);
   if (cellWidth <= 0) return kFontTooLarge;  // nothing measured
   const std::int32_t columns = PageWidth() / cellWidth;
-  if (columns == 0) return kFontTooLarge;
+  if (columns <= 0) return kFontTooLarge;  // also a page narrower than its margins
   const std::size_t n = codes.size();
   ResultCode r = 0;
   std::size_t i = 0;

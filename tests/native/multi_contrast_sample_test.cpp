@@ -128,6 +128,26 @@ TEST(MultiContrastSample, BlocksFollowTheListFontsAndReachTheRightEdge) {
   }
 }
 
+TEST(MultiContrastSample, RowsOfALaterPageStartBelowItsRule) {
+  // Page 1 is filtered out, so no header moves the top there; page 2 has
+  // its title and caption, and its rows must start under them.
+  RecordingSurface surface;
+  SampleParams params;
+  params.fontSize1 = kGlyph;
+  params.startPage = 2;
+  KX_MultiContrastSample sheet;
+  sheet.SetRefFontNames({u"甲"});
+  sheet.SetCodes(Consecutive(0x4E00, 60));
+  ASSERT_EQ(PrepareAndDraw(sheet, surface, params, true), 0);
+  std::int32_t firstRow = -1;
+  for (const Recorded& call : Parsed(surface))
+    if (call.call == "Clipped") {
+      firstRow = call.y;
+      break;
+    }
+  EXPECT_EQ(firstRow, kRuleY);
+}
+
 TEST(MultiContrastSample, EmptyListReturns16AndDrawsNothing) {
   RecordingSurface surface;
   SampleParams params;

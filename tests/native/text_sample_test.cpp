@@ -88,4 +88,13 @@ TEST(TextSample, FontWiderThanThePageReturns58AndDrawsNothing) {
   EXPECT_EQ(Lines(surface), " |");
 }
 
+TEST(TextSample, PageNarrowerThanItsMarginsReturns58) {
+  // 300 wide: the content area is -100 wide, and must not loop for ever.
+  RecordingSurface surface(300, 6800);
+  SampleParams params;
+  params.fontSize1 = 50;
+  KX_TextSample sheet;
+  EXPECT_EQ(PrepareAndDraw(sheet, surface, params), 58);
+}
+
 }  // namespace
