@@ -120,9 +120,12 @@ ResultCode ReadCodeSet(const std::u16string& libraryPath, CodeList& codes) {
 ResultCode BuildFont(const PrintJob& job, const std::u16string& libraryPath,
                      const std::u16string& fontPath) {
   const ResultCode result = LibraryToFont(job, libraryPath, fontPath);
-  if (result != 0) return result;
-  StageForRemoval(libraryPath);
   SystemCalls& system = System();
+  if (result != 0) {
+    system.removeFile(fontPath);  // what a failed conversion may have left
+    return result;
+  }
+  StageForRemoval(libraryPath);
   if (!system.fileExists(fontPath)) return kFontConversionFailed;
   system.addPrivateFont(fontPath);
   StageForRemoval(fontPath);

@@ -163,6 +163,20 @@ ResultCode RunSheets(PrintJob& job, JobRun& run) {
   return run.result;
 }
 
+// Removes what the job staged when the job ends, also by an exception.
+class StagedFilesRemoval {
+ public:
+  StagedFilesRemoval() = default;
+  StagedFilesRemoval(const StagedFilesRemoval&) = delete;
+  StagedFilesRemoval& operator=(const StagedFilesRemoval&) = delete;
+  ~StagedFilesRemoval() {
+    try {
+      RemoveStagedFiles();
+    } catch (...) {  // the next job's clean-up tries again
+    }
+  }
+};
+
 std::mutex& JobLock() {
   static std::mutex lock;
   return lock;
@@ -181,14 +195,12 @@ ResultCode BuildPrintFontWithCodes(const PrintJob& job, const std::u16string& na
 }
 
 ResultCode RunJob(PrintJob& job) {
+  const StagedFilesRemoval removal;
   JobRun run;
   job.params.realCode = false;
   ReadJobCodeList(job);
   BuildReferenceFont(job, run);
-  const ResultCode result =
-      job.params.sampleType == MultiContrast ? RunMultiContrast(job, run) : RunSheets(job, run);
-  RemoveStagedFiles();
-  return result;
+  return job.params.sampleType == MultiContrast ? RunMultiContrast(job, run) : RunSheets(job, run);
 }
 
 ResultCode RunLibraryCheckJob(const char* jobXml) {

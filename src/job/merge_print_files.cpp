@@ -49,6 +49,9 @@ void MergePrintFiles(PrintJob& job, ResultCode jobResult, std::u16string& merged
   if (!target.empty()) {
     System().copyFile(target, Directories().input + fileName);
     StageForRemoval(target);
+    // Printing converts the copy and stages it then; if its build fails
+    // before that, it must still go.
+    StageForRemoval(Directories().input + fileName);
   }
   job.printFiles = {WideToNarrow(fileName)};
 }

@@ -11,7 +11,8 @@ std::size_t After(const std::string& xml, std::size_t from, const char* terminat
   return at == kEnd ? kEnd : at + std::char_traits<char>::length(terminator);
 }
 
-// A document type declaration ends at the first ">" outside brackets.
+// A document type declaration ("<!DOCTYPE" and white space) ends at the
+// first ">" outside brackets.
 std::size_t AfterDeclaration(const std::string& xml, std::size_t from) {
   int brackets = 0;
   for (std::size_t i = from; i < xml.size(); ++i) {
@@ -43,6 +44,13 @@ bool StartsAt(const std::string& xml, std::size_t at, const char* text) {
   return xml.compare(at, std::char_traits<char>::length(text), text) == 0;
 }
 
+bool IsDocumentType(const std::string& xml, std::size_t at) {
+  constexpr std::size_t kLength = 9;  // "<!DOCTYPE"
+  if (!StartsAt(xml, at, "<!DOCTYPE") || at + kLength >= xml.size()) return false;
+  const char next = xml[at + kLength];
+  return next == ' ' || next == '\t' || next == '\r' || next == '\n';
+}
+
 }  // namespace
 
 bool NestsDeeperThan(const std::string& xml, std::size_t limit) {
@@ -54,8 +62,11 @@ bool NestsDeeperThan(const std::string& xml, std::size_t limit) {
       at = After(xml, at + 9, "]]>");
     } else if (StartsAt(xml, at, "<?")) {
       at = After(xml, at + 2, "?>");
+    } else if (IsDocumentType(xml, at)) {
+      at = AfterDeclaration(xml, at + 9);
     } else if (StartsAt(xml, at, "<!")) {
-      at = AfterDeclaration(xml, at + 2);
+      // The reader skips any other "<!" node to its first ">", brackets or not.
+      at = After(xml, at + 2, ">");
     } else if (StartsAt(xml, at, "</")) {
       if (depth > 0) --depth;
       at = After(xml, at + 2, ">");

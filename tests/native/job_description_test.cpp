@@ -118,6 +118,10 @@ TEST(JobDescription, NullTextGives3) {
 TEST(JobDescription, DeeplyNestedTextIsRejectedBeforeParsing) {
   JobDescription job;
   EXPECT_EQ(ReadJobDescription(job, Nested(100000).c_str()), 42);
+  // Also behind a node the reader skips but a careless count would not.
+  std::string hidden = "<root><printFiles/><![>";
+  for (int i = 0; i < 100000; ++i) hidden += "<a>";
+  EXPECT_EQ(ReadJobDescription(job, hidden.c_str()), 42);
 }
 
 TEST(XmlNesting, CountsElementsAsTheReaderMeetsThem) {
@@ -135,6 +139,12 @@ TEST(XmlNesting, CountsElementsAsTheReaderMeetsThem) {
       {"<!DOCTYPE r \">\"><r><a><b></b></a></r>", true},
       // Unclosed elements count as deep as closed ones.
       {"<r><a><b>", true},
+      // Only a real document type is read up to brackets; any other "<!"
+      // node ends at its first ">", so what follows is counted.
+      {"<r><![><a><b></b></a></r>", true},
+      {"<r><!-[><a><b></b></a></r>", true},
+      {"<r><!doctype [><a><b></b></a></r>", true},
+      {"<!DOCTYPE r [<!ENTITY e '>'>]><r><a/></r>", false},
   };
   for (const auto& [xml, tooDeep] : cases) EXPECT_EQ(NestsDeeperThan(xml, 2), tooDeep) << xml;
 }

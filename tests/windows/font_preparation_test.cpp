@@ -209,9 +209,13 @@ TEST_F(FontPreparation, BuildFailuresGiveTheirCodes) {
       {noFunction, blb, 61},
   };
   const Paths before = PendingRemovals();
-  for (const StepCase& c : cases)
+  for (const StepCase& c : cases) {
+    // Whatever a failed conversion leaves at the font path goes.
+    PutFile(Temporary(u"f.otf"), "partial");
     EXPECT_EQ(BuildFont(c.job, c.path, Temporary(u"f.otf")), c.expected)
         << std::string(c.path.begin(), c.path.end());
+    EXPECT_FALSE(Exists(Temporary(u"f.otf"))) << std::string(c.path.begin(), c.path.end());
+  }
   EXPECT_EQ(PendingRemovals(), before);
 }
 

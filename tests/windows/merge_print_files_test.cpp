@@ -32,12 +32,13 @@ TEST_F(MergePrintFiles, MergesConvertibleFilesIntoOneCopiedToTheInputDirectory) 
   EXPECT_EQ(ReadCodeSet(copy, codes), 0);
   EXPECT_EQ(codes, (CodeList{0x4E2D, 0x6587, 0x5B57, 0x4F53, 0x20000, 0x20001, 0x20002}));
 
-  // The target is staged with the converted sources; the failed file's input stays.
+  // The target and its copy are staged with the converted sources, so even
+  // a job whose build of the copy fails leaves neither; the failed file's
+  // input stays.
   RemoveStagedFiles();
   EXPECT_TRUE(FilesIn(Temporary(u"")).empty());
-  EXPECT_EQ(FilesIn(Input(u"")).size(), 2u);
-  EXPECT_TRUE(Exists(Input(u"a_02.vec")));
-  EXPECT_TRUE(Exists(copy));
+  EXPECT_EQ(FilesIn(Input(u"")), std::vector<std::u16string>{u"a_02.vec"});
+  EXPECT_FALSE(Exists(copy));
 }
 
 TEST_F(MergePrintFiles, WithoutNewLineNoLineStartsAreCollected) {
