@@ -25,7 +25,6 @@ class GdiSurface final : public DrawingSurface {
   GdiSurface(const GdiSurface&) = delete;
   GdiSurface& operator=(const GdiSurface&) = delete;
 
-
   std::int32_t PageWidth() override { return GetDeviceCaps(attributes_, HORZRES); }
   std::int32_t PageHeight() override { return GetDeviceCaps(attributes_, VERTRES); }
   std::int32_t StartPage() override { return ::StartPage(output_); }
