@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "console_text.h"
-#include "entry/result_table.h"
 #include "job_text.h"
 #include "kxop_arguments.h"
 #include "output_print.h"
+#include "output_print_results.h"
 #include "params_file.h"
 #include "png_writer.h"
 #include "raster_preview_surface.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "entry/sample_params_reader.h"
+#include "params/sample_params_reader.h"
 
 std::string ReadParamsFile(const std::string& path, SampleParams& params) {
   std::ifstream file(path, std::ios::binary);

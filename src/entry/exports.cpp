@@ -5,16 +5,9 @@
 #include "entry/preview.h"
 #include "entry/printer_state.h"
 #include "job/job_driver.h"
-#include "job/test_printer.h"
+#include "entry/test_printer.h"
 #include "output_print.h"
-
-namespace {
-
-constexpr ResultCode kUnknownError = 1;
-constexpr ResultCode kOutOfMemory = 15;
-constexpr ResultCode kStateUnreadable = 94;
-
-}  // namespace
+#include "output_print_results.h"
 
 extern "C" {
 
@@ -47,7 +40,7 @@ ResultCode OUTPUT_PRINT_CALL KXOP_PrinterState() {
   try {
     return QueryPrinterState(kSamplePrinterName);
   } catch (...) {
-    return kStateUnreadable;
+    return kPrinterStateUnreadable;
   }
 }
 

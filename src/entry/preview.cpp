@@ -1,6 +1,6 @@
 #include "entry/preview.h"
 
-#include "entry/kind_table.h"
+#include "sheets/kind_table.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "entry/printer_state.h"
 
+#include "output_print_results.h"
+#include "platform/printer_status.h"
+
 namespace {
 
 struct StatusBit {
@@ -9,14 +12,32 @@ struct StatusBit {
 
 // Alphabetical by Windows name (PRINTER_STATUS_BUSY ... _WARMING_UP).
 constexpr StatusBit kPrinterStatusCodes[] = {
-    {0x00000200, 69}, {0x00400000, 70}, {0x00000002, 71}, {0x00008000, 72}, {0x00000100, 73},
-    {0x00000020, 74}, {0x00040000, 75}, {0x00001000, 76}, {0x00000080, 77}, {0x00200000, 78},
-    {0x00000800, 79}, {0x00080000, 80}, {0x00000008, 81}, {0x00000010, 82}, {0x00000040, 83},
-    {0x00000001, 84}, {0x00000004, 85}, {0x01000000, 86}, {0x00000400, 87}, {0x00004000, 88},
-    {0x00800000, 89}, {0x00020000, 90}, {0x00100000, 91}, {0x00002000, 92}, {0x00010000, 93},
+    {0x00000200, kPrinterBusy},
+    {0x00400000, kPrinterDoorOpen},
+    {0x00000002, kPrinterError},
+    {0x00008000, kPrinterInitializing},
+    {0x00000100, kPrinterIoActive},
+    {0x00000020, kPrinterManualFeed},
+    {0x00040000, kPrinterNoToner},
+    {0x00001000, kPrinterNotAvailable},
+    {0x00000080, kPrinterOffline},
+    {0x00200000, kPrinterOutOfMemory},
+    {0x00000800, kPrinterOutputBinFull},
+    {0x00080000, kPrinterPagePunt},
+    {0x00000008, kPrinterPaperJam},
+    {0x00000010, kPrinterPaperOut},
+    {0x00000040, kPrinterPaperProblem},
+    {0x00000001, kPrinterPaused},
+    {0x00000004, kPrinterPendingDeletion},
+    {0x01000000, kPrinterPowerSave},
+    {0x00000400, kPrinterPrinting},
+    {0x00004000, kPrinterProcessing},
+    {0x00800000, kPrinterStatusUnknown},
+    {0x00020000, kPrinterTonerLow},
+    {0x00100000, kPrinterUserIntervention},
+    {0x00002000, kPrinterWaiting},
+    {0x00010000, kPrinterWarmingUp},
 };
-
-constexpr ResultCode kStatusUnknown = 89;
 
 }  // namespace
 
@@ -26,5 +47,11 @@ ResultCode ResultOfPrinterStatus(std::uint32_t status) {
   if (status == 0) return 0;
   for (const StatusBit& entry : kPrinterStatusCodes)
     if ((status & entry.bit) != 0) return entry.code;
-  return kStatusUnknown;
+  return kPrinterStatusUnknown;
+}
+
+ResultCode QueryPrinterState(const char16_t* printerName) {
+  std::uint32_t status = 0;
+  if (!ReadPrinterStatus(printerName, status)) return kPrinterStateUnreadable;
+  return ResultOfPrinterStatus(status);
 }

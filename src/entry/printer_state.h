@@ -8,12 +8,13 @@
 // The spooler name of the suite's sample printer.
 extern const char16_t kSamplePrinterName[];
 
-// 0 for no condition, else the code (69..93) of the first status bit set in
-// the order of the Windows names; 89 for bits that none of them name.
+// 0 for no condition, else the code (kPrinterBusy to kPrinterWarmingUp) of
+// the first status bit set, in the order of the Windows names;
+// kPrinterStatusUnknown for bits that none of them name.
 ResultCode ResultOfPrinterStatus(std::uint32_t status);
 
-// Asks the spooler for a printer's status: 0, 69..93, or 94 when the printer
-// cannot be opened or described.
+// Asks the spooler for a printer's status: as ResultOfPrinterStatus, or
+// kPrinterStateUnreadable when the printer cannot be opened or described.
 ResultCode QueryPrinterState(const char16_t* printerName);
 
 #endif  // OUTPUT_PRINT_ENTRY_PRINTER_STATE_H

@@ -6,7 +6,7 @@
 #include "job/file_kind.h"
 #include "job/input_files.h"
 #include "job/job_directories.h"
-#include "job/job_results.h"
+#include "output_print_results.h"
 #include "job/staged_files.h"
 #include "platform/code_page.h"
 #include "platform/module.h"
@@ -25,7 +25,7 @@ std::u16string IniPath(const FontFamilyFiles& family) {
 ResultCode GlyphFileToLibrary(const PrintJob& job, const char* function,
                               const std::u16string& source, const std::u16string& libraryPath) {
   auto* convert = job.library.Find<FontBuilder::GlyphToLibrary>(function);
-  if (convert == nullptr) return kFunctionMissing;
+  if (convert == nullptr) return kGlyphForgeFunctionMissing;
   return convert(Ansi(source).c_str(), Ansi(libraryPath).c_str()) == 0 ? kLibraryConversionFailed
                                                                        : 0;
 }
@@ -33,7 +33,7 @@ ResultCode GlyphFileToLibrary(const PrintJob& job, const char* function,
 ResultCode LibraryToFont(const PrintJob& job, const std::u16string& libraryPath,
                          const std::u16string& fontPath) {
   const FileKind kind = KindOfFile(libraryPath);
-  if (kind != FileKind::Vlb && kind != FileKind::Blb) return kUnsupportedKind;
+  if (kind != FileKind::Vlb && kind != FileKind::Blb) return kUnsupportedFileFormat;
   const std::string ini = Ansi(IniPath(*FamilyFilesOf(kind)));
   const std::string library = Ansi(libraryPath);
   const std::string font = Ansi(fontPath);
@@ -41,11 +41,11 @@ ResultCode LibraryToFont(const PrintJob& job, const std::u16string& libraryPath,
   if (kind == FileKind::Vlb || job.compFile.empty()) {
     auto* convert = job.library.Find<FontBuilder::LibraryToFont>(
         kind == FileKind::Vlb ? "ConvertVLBToOTF" : "ConvertBLBToTTF");
-    if (convert == nullptr) return kFunctionMissing;
+    if (convert == nullptr) return kGlyphForgeFunctionMissing;
     built = convert(library.c_str(), font.c_str(), ini.c_str());
   } else {
     auto* create = job.library.Find<FontBuilder::CompanionToFont>("CreateYSttf");
-    if (create == nullptr) return kFunctionMissing;
+    if (create == nullptr) return kGlyphForgeFunctionMissing;
     // A companion outside the input directory counts as missing: the build fails.
     const std::u16string companion = Directories().input + NarrowToWide(job.compFile);
     if (!IsInputFilePath(companion)) return kFontConversionFailed;
@@ -58,9 +58,9 @@ ResultCode LibraryToFont(const PrintJob& job, const std::u16string& libraryPath,
 
 ResultCode NameStagedFiles(const std::u16string& source, TimeStamp stamp,
                            std::u16string& libraryPath, std::u16string& fontPath) {
-  if (!IsInputFilePath(source)) return kFileMissing;
+  if (!IsInputFilePath(source)) return kPrintFileNotUploaded;
   const FontFamilyFiles* family = FamilyFilesOf(KindOfFile(source));
-  if (family == nullptr) return kUnsupportedKind;
+  if (family == nullptr) return kUnsupportedFileFormat;
   const std::u16string name = StampNumberText(stamp);
   libraryPath = Directories().libraryStaging + name + family->libraryExtension;
   fontPath = Directories().fontStaging + name + family->fontExtension;
@@ -75,7 +75,7 @@ ResultCode NameStagedFiles(const std::u16string& source, TimeStamp stamp,
 ResultCode ConvertToLibrary(const PrintJob& job, const std::u16string& source,
                             const std::u16string& libraryPath) {
   SystemCalls& system = System();
-  if (!IsInputFilePath(source) || !system.fileExists(source)) return kFileMissing;
+  if (!IsInputFilePath(source) || !system.fileExists(source)) return kPrintFileNotUploaded;
   ResultCode result = 0;
   switch (KindOfFile(source)) {
     case FileKind::Vec:
@@ -92,7 +92,7 @@ ResultCode ConvertToLibrary(const PrintJob& job, const std::u16string& source,
       system.copyFile(source, libraryPath);
       break;
     default:
-      return kUnsupportedKind;
+      return kUnsupportedFileFormat;
   }
   if (result != 0) return result;
   StageForRemoval(source);
@@ -103,7 +103,7 @@ ResultCode RenumberLibrary(const PrintJob& job, const std::u16string& libraryPat
   // The library sheet shows the fonts' own codes.
   if (job.params.sampleType == Library) return 0;
   auto* renumber = job.library.Find<FontBuilder::RenumberCodes>("ModifyVLBCode");
-  if (renumber == nullptr) return kFunctionMissing;
+  if (renumber == nullptr) return kGlyphForgeFunctionMissing;
   return renumber(Ansi(libraryPath).c_str(), static_cast<std::int32_t>(kIndexCodeBase)) == 0
              ? kRenumberFailed
              : 0;
@@ -134,7 +134,7 @@ ResultCode BuildFont(const PrintJob& job, const std::u16string& libraryPath,
 
 ResultCode MergeLibraries(const PrintJob& job, const std::u16string& targetPath,
                           const std::u16string& otherPath) {
-  ResultCode result = kFunctionMissing;
+  ResultCode result = kGlyphForgeFunctionMissing;
   if (auto* merge = job.library.Find<FontBuilder::MergeLibrary>("MergeVLBFile"))
     result = merge(Ansi(targetPath).c_str(), Ansi(otherPath).c_str()) == 0 ? kMergeFailed : 0;
   System().removeFile(otherPath);
@@ -145,9 +145,9 @@ ResultCode RegisterFontFile(const PrintJob& job, const std::u16string& name,
                             std::u16string& faceName) {
   SystemCalls& system = System();
   const std::u16string path = Directories().input + name;
-  if (!IsInputFilePath(path) || !system.fileExists(path)) return kFileMissing;
+  if (!IsInputFilePath(path) || !system.fileExists(path)) return kPrintFileNotUploaded;
   auto* chineseName = job.library.Find<FontBuilder::ChineseName>("GetOTFChineseName");
-  if (chineseName == nullptr) return kFunctionMissing;
+  if (chineseName == nullptr) return kGlyphForgeFunctionMissing;
   char buffer[kChineseNameBufferSize] = {};
   if (chineseName(Ansi(path).c_str(), buffer, kChineseNameBufferSize) == 0) return kFontNameFailed;
   // The library may fill the whole buffer without a terminator.

@@ -8,8 +8,8 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
-#include "entry/sample_params_reader.h"
-#include "job/job_results.h"
+#include "params/sample_params_reader.h"
+#include "output_print_results.h"
 #include "job/xml_nesting.h"
 
 namespace {

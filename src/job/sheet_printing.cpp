@@ -1,14 +1,13 @@
 #include "job/sheet_printing.h"
 
-#include "entry/kind_table.h"
+#include "sheets/kind_table.h"
 #include "job/time_stamp.h"
+#include "output_print_results.h"
 #include "platform/win32/printer_document.h"
 #include "sheets/kx_contrast_sample.h"
 #include "sheets/kx_multi_contrast_sample.h"
 
 namespace {
-
-constexpr ResultCode kUnknownKind = 64;
 
 // The print range goes to the dialog record as 16-bit page numbers; the
 // sheet still filters with the full values.
@@ -63,7 +62,7 @@ ResultCode PrintContrast(const PrintJob& job, const FaceList& faces, const std::
 
 ResultCode PrintSheet(const PrintJob& job, const std::u16string& name) {
   const KindRow* row = FindKind(job.params.sampleType);
-  if (row == nullptr) return kUnknownKind;
+  if (row == nullptr) return kUnknownSampleKind;
   PrinterDocument document;
   std::unique_ptr<KX_BaseSample> sheet = row->create();
   ResultCode result = OpenJobDocument(document, job, name);

@@ -4,7 +4,7 @@
 
 #include "platform/code_page.h"
 #include "sheets/sheet_pen.h"
-#include "sheets/sheet_results.h"
+#include "output_print_results.h"
 
 namespace {
 

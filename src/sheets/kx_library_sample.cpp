@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "sheets/library_repertoires.h"
-#include "sheets/sheet_results.h"
+#include "output_print_results.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ ResultCode KX_LibrarySample::Draw() {
   SelectFontAt(5);
   codes.clear();
   const std::int32_t type = params == nullptr ? -1 : params->libraryType;
-  if (!IsLibraryType(type)) return kUnknownLibrary;
+  if (!IsLibraryType(type)) return kUnknownLibraryType;
   codes = LibraryRepertoire(type);
   return type == 0 ? DrawCodeGrid(false) : DrawGroups();
 }

@@ -4,7 +4,7 @@
 
 #include "platform/code_page.h"
 #include "sheets/sheet_faces.h"
-#include "sheets/sheet_results.h"
+#include "output_print_results.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void KX_MultiContrastSample::Prepare(const SampleParams* given) {
 }
 
 ResultCode KX_MultiContrastSample::Draw() {
-  if (refFontNames.empty()) return kNoReferenceFont;
+  if (refFontNames.empty()) return kFileNotFound;
   if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
   const ReferenceFonts listFonts(*surface, params->fontSize1, refFontNames);
   std::int32_t listWidth = 0;

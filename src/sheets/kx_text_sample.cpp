@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sheets/sheet_results.h"
+#include "output_print_results.h"
 
 bool KX_TextSample::StartsLine(std::size_t i) const {
   return std::find(secondCodes.begin(), secondCodes.end(), codes[i]) != secondCodes.end();

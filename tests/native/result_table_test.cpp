@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "entry/result_table.h"
+#include "output_print_results.h"
 #include "platform/code_page.h"
 #include "recording_surface.h"
 

@@ -2,7 +2,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
-#include "entry/sample_params_reader.h"
+#include "params/sample_params_reader.h"
 
 namespace {
 

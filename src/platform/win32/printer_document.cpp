@@ -1,12 +1,11 @@
 #include "platform/win32/printer_document.h"
 
+#include "output_print_results.h"
+
 static_assert(sizeof(PRINTDLGW) == 66, "the print dialog record of the 32-bit build");
 static_assert(sizeof(DOCINFOW) == 20, "the document information of the 32-bit build");
 
 namespace {
-
-constexpr ResultCode kNoPrinter = 54;
-constexpr ResultCode kDocumentFailed = 55;
 
 void SetLandscapeA4(PRINTDLGW& dialog) {
   auto* mode = static_cast<DEVMODEW*>(GlobalLock(dialog.hDevMode));
@@ -48,21 +47,21 @@ ResultCode OpenPrinterDocument(PrinterDocument& document, std::u16string name,
   dialog.nMinPage = 1;
   dialog.nMaxPage = 0xFFFF;
   dialog.nCopies = 1;
-  if (!PrintDlgW(&dialog) || dialog.hDC == nullptr) return kNoPrinter;
+  if (!PrintDlgW(&dialog) || dialog.hDC == nullptr) return kPrintDialogFailed;
   if (landscape) SetLandscapeA4(dialog);
   document.surface = std::make_unique<GdiSurface>(dialog.hDC);
 
   DOCINFOW info = {};
   info.cbSize = sizeof(DOCINFOW);
   info.lpszDocName = reinterpret_cast<const wchar_t*>(name.c_str());
-  if (StartDocW(dialog.hDC, &info) <= 0) return kDocumentFailed;
+  if (StartDocW(dialog.hDC, &info) <= 0) return kStartDocFailed;
   document.started = true;
   return 0;
 }
 
 ResultCode ClosePrinterDocument(PrinterDocument& document) {
   ResultCode r = 0;
-  if (document.started && EndDoc(document.dialog.hDC) <= 0) r = kDocumentFailed;
+  if (document.started && EndDoc(document.dialog.hDC) <= 0) r = kStartDocFailed;
   document.started = false;
   DeleteDeviceContext(document);
   FreeSettings(document.dialog);

@@ -1,4 +1,4 @@
-#include "entry/kind_table.h"
+#include "sheets/kind_table.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#ifndef OUTPUT_PRINT_ENTRY_SAMPLE_PARAMS_READER_H
-#define OUTPUT_PRINT_ENTRY_SAMPLE_PARAMS_READER_H
+#ifndef OUTPUT_PRINT_PARAMS_SAMPLE_PARAMS_READER_H
+#define OUTPUT_PRINT_PARAMS_SAMPLE_PARAMS_READER_H
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -9,4 +9,4 @@
 // is missing or whose text does not convert leaves its field as it was.
 void SampleParamsFromTree(SampleParams& params, const boost::property_tree::ptree& tree);
 
-#endif  // OUTPUT_PRINT_ENTRY_SAMPLE_PARAMS_READER_H
+#endif  // OUTPUT_PRINT_PARAMS_SAMPLE_PARAMS_READER_H

@@ -1,5 +1,5 @@
-#ifndef OUTPUT_PRINT_ENTRY_KIND_TABLE_H
-#define OUTPUT_PRINT_ENTRY_KIND_TABLE_H
+#ifndef OUTPUT_PRINT_SHEETS_KIND_TABLE_H
+#define OUTPUT_PRINT_SHEETS_KIND_TABLE_H
 
 #include <cstdint>
 #include <memory>
@@ -15,4 +15,4 @@ struct KindRow {
 // The row of a SampleKind, or null for a value that names no kind.
 const KindRow* FindKind(std::int32_t kind);
 
-#endif  // OUTPUT_PRINT_ENTRY_KIND_TABLE_H
+#endif  // OUTPUT_PRINT_SHEETS_KIND_TABLE_H

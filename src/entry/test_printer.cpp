@@ -1,6 +1,6 @@
-#include "job/test_printer.h"
+#include "entry/test_printer.h"
 
-#include "entry/kind_table.h"
+#include "sheets/kind_table.h"
 #include "platform/win32/printer_document.h"
 
 void PrintTestSheet(const SampleParams* params) {

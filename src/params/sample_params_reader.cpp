@@ -1,4 +1,4 @@
-#include "entry/sample_params_reader.h"
+#include "params/sample_params_reader.h"
 
 #include <cstdint>
 #include <string>

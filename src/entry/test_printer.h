@@ -1,5 +1,5 @@
-#ifndef OUTPUT_PRINT_JOB_TEST_PRINTER_H
-#define OUTPUT_PRINT_JOB_TEST_PRINTER_H
+#ifndef OUTPUT_PRINT_ENTRY_TEST_PRINTER_H
+#define OUTPUT_PRINT_ENTRY_TEST_PRINTER_H
 
 #include "output_print.h"
 
@@ -7,4 +7,4 @@
 // page filter on; kind 5 and unknown kinds print nothing.
 void PrintTestSheet(const SampleParams* params);
 
-#endif  // OUTPUT_PRINT_JOB_TEST_PRINTER_H
+#endif  // OUTPUT_PRINT_ENTRY_TEST_PRINTER_H

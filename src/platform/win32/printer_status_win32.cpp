@@ -1,0 +1,24 @@
+#include <windows.h>
+
+#include "platform/printer_status.h"
+
+bool ReadPrinterStatus(const char16_t* printerName, std::uint32_t& status) {
+  bool read = true;
+  HANDLE printer = nullptr;
+  auto* name = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(printerName));
+  if (!OpenPrinterW(name, &printer, nullptr)) {
+    read = false;
+    printer = nullptr;
+  }
+  DWORD needed = 0;
+  if (read) GetPrinterW(printer, 2, nullptr, 0, &needed);  // only the size is wanted
+  HGLOBAL block = GlobalAlloc(GMEM_ZEROINIT, needed);
+  if (read) {
+    auto* info = static_cast<BYTE*>(block);
+    read = block != nullptr && GetPrinterW(printer, 2, info, needed, &needed);
+    if (read) status = reinterpret_cast<PRINTER_INFO_2W*>(info)->Status;
+  }
+  if (block != nullptr) GlobalFree(block);
+  if (printer != nullptr) ClosePrinter(printer);
+  return read;
+}
