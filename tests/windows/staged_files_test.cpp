@@ -49,7 +49,7 @@ TEST_F(StagedFiles, EachEntryIsUnregisteredThenDeleted) {
     calls.push_back("delete " + std::string(path.begin(), path.end()));
     return real.removeFile(path);
   };
-  RemoveStagedFiles();
+  RemoveStagedFiles(JobEnd::Succeeded);
   std::vector<std::string> expected;
   for (const std::u16string& path : staged) {
     expected.push_back("unregister " + std::string(path.begin(), path.end()));
@@ -82,12 +82,12 @@ TEST_F(StagedFiles, FileThatCannotGoStaysListedUntilTheNextCleanUp) {
   for (const Setup fail : failures) {
     busyPath = BuildStagedFont();
     fail();
-    RemoveStagedFiles();
+    RemoveStagedFiles(JobEnd::Succeeded);
     EXPECT_EQ(PendingRemovals(), Paths{busyPath});
     EXPECT_TRUE(Exists(busyPath));
 
     System() = real;
-    RemoveStagedFiles();
+    RemoveStagedFiles(JobEnd::Succeeded);
     EXPECT_TRUE(PendingRemovals().empty());
     EXPECT_FALSE(Exists(busyPath));
     registered.clear();
@@ -99,7 +99,7 @@ TEST_F(StagedFiles, PathListedTwiceLeavesTheListEmpty) {
   PutFile(path, "x");
   StageForRemoval(path);
   StageForRemoval(path);
-  RemoveStagedFiles();
+  RemoveStagedFiles(JobEnd::Succeeded);
   EXPECT_TRUE(PendingRemovals().empty());
   EXPECT_FALSE(Exists(path));
 }
