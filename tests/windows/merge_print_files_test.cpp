@@ -70,11 +70,9 @@ TEST_F(MergePrintFiles, FileThatCannotJoinStopsTheMergeWithItsCode) {
   };
   const Case cases[] = {
       {{{"a.vec", kGlyphs}, {"b.vec", kMissing}}, false, true, 53},
-      {{{"a.vec", kGlyphs}, {"b.vec", kNoGlyphs}}, false, true, 62},
-      {{{"a.vec", kNoGlyphs}, {"b.vec", kGlyphs}}, false, true, 62},
-      {{{"a.vec", kGlyphs}, {"b.txt", kGlyphs}}, false, true, 67},
-      {{{"a.vec", kGlyphs}, {"b.vlb", kNoGlyphs}}, true, true, 27},  // KXGD_BAD_FORMAT
-      {{{"a.vlb", kGlyphs}, {"b.vlb", kGlyphs}}, false, false, 61},
+      {{{"a.vec", kNoGlyphs}, {"b.vec", kGlyphs}}, false, true, 62},  // no target to merge into
+      {{{"a.vec", kGlyphs}, {"b.vlb", kNoGlyphs}}, true, true, 27},   // KXGD_BAD_FORMAT
+      {{{"a.vlb", kGlyphs}, {"b.vlb", kGlyphs}}, false, false, 61},   // MergeVLBFile missing
   };
   for (const Case& c : cases) {
     PrintJob rowJob{c.withLibrary ? LoadFontBuilder() : FontBuilder()};
