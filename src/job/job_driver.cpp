@@ -3,11 +3,13 @@
 #include <mutex>
 #include <set>
 
+#include "entry/kind_table.h"
 #include "job/code_list_reader.h"
 #include "job/file_kind.h"
 #include "job/font_preparation.h"
 #include "job/job_captions.h"
 #include "job/job_directories.h"
+#include "job/job_results.h"
 #include "job/merge_print_files.h"
 #include "job/name_prefix.h"
 #include "job/sheet_printing.h"
@@ -158,12 +160,13 @@ ResultCode RunSheets(PrintJob& job, JobRun& run) {
   std::u16string columnCaption;
   if (run.result == 0 && job.params.sampleType == Contrast)
     columnCaption = BuildContrastColumns(job, run);
-  if (run.result == 0 && job.params.merge) MergePrintFiles(job, run.result, run.mergedName);
+  if (run.result == 0 && job.params.merge) run.result = MergePrintFiles(job, run.mergedName);
   PrintFiles(job, run, columnCaption);
   return run.result;
 }
 
-// Removes what the job staged when the job ends, also by an exception.
+// Removes what the job staged when the job ends, also by an exception. Until
+// told that the job succeeded it counts as failed, so its inputs stay.
 class StagedFilesRemoval {
  public:
   StagedFilesRemoval() = default;
@@ -171,10 +174,15 @@ class StagedFilesRemoval {
   StagedFilesRemoval& operator=(const StagedFilesRemoval&) = delete;
   ~StagedFilesRemoval() {
     try {
-      RemoveStagedFiles();
+      RemoveStagedFiles(end_);
     } catch (...) {  // the next job's clean-up tries again
     }
   }
+
+  void JobSucceeded() { end_ = JobEnd::Succeeded; }
+
+ private:
+  JobEnd end_ = JobEnd::Failed;
 };
 
 std::mutex& JobLock() {
@@ -195,12 +203,17 @@ ResultCode BuildPrintFontWithCodes(const PrintJob& job, const std::u16string& na
 }
 
 ResultCode RunJob(PrintJob& job) {
-  const StagedFilesRemoval removal;
+  // Refused before the first build, which costs a second.
+  if (FindKind(job.params.sampleType) == nullptr) return kUnknownKind;
+  StagedFilesRemoval removal;
   JobRun run;
   job.params.realCode = false;
   ReadJobCodeList(job);
   BuildReferenceFont(job, run);
-  return job.params.sampleType == MultiContrast ? RunMultiContrast(job, run) : RunSheets(job, run);
+  const ResultCode result =
+      job.params.sampleType == MultiContrast ? RunMultiContrast(job, run) : RunSheets(job, run);
+  if (result == 0) removal.JobSucceeded();
+  return result;
 }
 
 ResultCode RunLibraryCheckJob(const char* jobXml) {

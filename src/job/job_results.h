@@ -10,6 +10,7 @@ constexpr ResultCode kFileMissing = 53;
 constexpr ResultCode kFunctionMissing = 61;
 constexpr ResultCode kLibraryConversionFailed = 62;
 constexpr ResultCode kRenumberFailed = 63;
+constexpr ResultCode kUnknownKind = 64;
 constexpr ResultCode kMergeFailed = 65;
 constexpr ResultCode kFontNameFailed = 66;
 constexpr ResultCode kUnsupportedKind = 67;
