@@ -34,7 +34,7 @@ echo "printer state: $(scripts/kxop state 2>&1 || true)" | tee -a "$summary"
 
 step "library-check jobs (each font takes at least a second to build)"
 for job in demo/jobs/*.xml; do
-  # Jobs remove the glyph files they convert; every job gets a fresh set.
+  # Jobs that succeed remove the glyph files they convert; every job gets a fresh set.
   cp "$out/glyphs/"* "$OP_DRIVE_E/Ftp/PrintFile/"
   printf '  %-28s ' "$(basename "$job")"
   result="$(scripts/kxop print "$job" 2>&1)" || true

@@ -4,8 +4,8 @@
 
 #include "entry/preview.h"
 #include "entry/printer_state.h"
-#include "job/job_driver.h"
 #include "entry/test_printer.h"
+#include "job/job_driver.h"
 #include "output_print.h"
 #include "output_print_results.h"
 

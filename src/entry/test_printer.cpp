@@ -1,7 +1,7 @@
 #include "entry/test_printer.h"
 
-#include "sheets/kind_table.h"
 #include "platform/win32/printer_document.h"
+#include "sheets/kind_table.h"
 
 void PrintTestSheet(const SampleParams* params) {
   if (params == nullptr) return;
@@ -9,11 +9,17 @@ void PrintTestSheet(const SampleParams* params) {
   if (row == nullptr || !row->testPrinter) return;
   PrinterDocument document;
   std::unique_ptr<KX_BaseSample> sheet = row->create();
+  bool drawn = false;
   if (OpenPrinterDocument(document, u"Testing", 1, 1, false) == 0) {
     sheet->SetSurface(document.surface.get());
     sheet->Prepare(params);
-    sheet->Draw();  // nothing reaches the host
+    drawn = sheet->Draw() == 0;  // nothing reaches the host
   }
   sheet.reset();
-  ClosePrinterDocument(document);
+  // A sheet that cannot be drawn would come out as a blank "Testing" page.
+  if (drawn) {
+    ClosePrinterDocument(document);
+  } else {
+    AbortPrinterDocument(document);
+  }
 }

@@ -6,8 +6,8 @@
 #include "job/file_kind.h"
 #include "job/input_files.h"
 #include "job/job_directories.h"
-#include "output_print_results.h"
 #include "job/staged_files.h"
+#include "output_print_results.h"
 #include "platform/code_page.h"
 #include "platform/module.h"
 #include "platform/system_calls.h"
@@ -95,7 +95,7 @@ ResultCode ConvertToLibrary(const PrintJob& job, const std::u16string& source,
       return kUnsupportedFileFormat;
   }
   if (result != 0) return result;
-  StageForRemoval(source);
+  StageInputForRemoval(source);
   return system.fileExists(libraryPath) ? 0 : kLibraryConversionFailed;
 }
 
@@ -127,8 +127,9 @@ ResultCode BuildFont(const PrintJob& job, const std::u16string& libraryPath,
   }
   StageForRemoval(libraryPath);
   if (!system.fileExists(fontPath)) return kFontConversionFailed;
-  system.addPrivateFont(fontPath);
+  // Listed first, so that nothing that goes wrong while registering keeps it.
   StageForRemoval(fontPath);
+  system.addPrivateFont(fontPath);
   return 0;
 }
 
@@ -152,6 +153,6 @@ ResultCode RegisterFontFile(const PrintJob& job, const std::u16string& name,
   if (chineseName(Ansi(path).c_str(), buffer, kChineseNameBufferSize) == 0) return kFontNameFailed;
   // The library may fill the whole buffer without a terminator.
   faceName = NarrowToWide(std::string(buffer, strnlen(buffer, sizeof buffer)));
-  if (system.addPrivateFont(path)) StageForRemoval(path);
+  if (system.addPrivateFont(path)) StageInputForRemoval(path);
   return 0;
 }

@@ -20,7 +20,7 @@ ResultCode NameStagedFiles(const std::u16string& source, TimeStamp stamp,
                            std::u16string& libraryPath, std::u16string& fontPath);
 
 // Glyph file to library file (or a library file copied): 0, 53, 61, 62, 67.
-// The source goes on the pending-removal list once converted.
+// The source goes on the pending-removal list as an input once converted.
 ResultCode ConvertToLibrary(const PrintJob& job, const std::u16string& source,
                             const std::u16string& libraryPath);
 
@@ -42,7 +42,8 @@ ResultCode MergeLibraries(const PrintJob& job, const std::u16string& targetPath,
                           const std::u16string& otherPath);
 
 // Registers a ready-made OTF or TTF file of the input directory and hands back
-// its Chinese family name: 0, 53, 61, 66.
+// its Chinese family name: 0, 53, 61, 66. The file goes on the pending-removal
+// list as an input once registered.
 ResultCode RegisterFontFile(const PrintJob& job, const std::u16string& name,
                             std::u16string& faceName);
 

@@ -8,9 +8,9 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
-#include "params/sample_params_reader.h"
-#include "output_print_results.h"
 #include "job/xml_nesting.h"
+#include "output_print_results.h"
+#include "params/sample_params_reader.h"
 
 namespace {
 

@@ -13,8 +13,10 @@
 #include "job/sheet_printing.h"
 #include "job/staged_files.h"
 #include "job/time_stamp.h"
+#include "output_print_results.h"
 #include "platform/code_page.h"
 #include "platform/system_calls.h"
+#include "sheets/kind_table.h"
 
 namespace {
 
@@ -158,12 +160,13 @@ ResultCode RunSheets(PrintJob& job, JobRun& run) {
   std::u16string columnCaption;
   if (run.result == 0 && job.params.sampleType == Contrast)
     columnCaption = BuildContrastColumns(job, run);
-  if (run.result == 0 && job.params.merge) MergePrintFiles(job, run.result, run.mergedName);
+  if (run.result == 0 && job.params.merge) run.result = MergePrintFiles(job, run.mergedName);
   PrintFiles(job, run, columnCaption);
   return run.result;
 }
 
-// Removes what the job staged when the job ends, also by an exception.
+// Removes what the job staged when the job ends, also by an exception. Until
+// told that the job succeeded it counts as failed, so its inputs stay.
 class StagedFilesRemoval {
  public:
   StagedFilesRemoval() = default;
@@ -171,10 +174,15 @@ class StagedFilesRemoval {
   StagedFilesRemoval& operator=(const StagedFilesRemoval&) = delete;
   ~StagedFilesRemoval() {
     try {
-      RemoveStagedFiles();
+      RemoveStagedFiles(end_);
     } catch (...) {  // the next job's clean-up tries again
     }
   }
+
+  void JobSucceeded() { end_ = JobEnd::Succeeded; }
+
+ private:
+  JobEnd end_ = JobEnd::Failed;
 };
 
 std::mutex& JobLock() {
@@ -195,12 +203,17 @@ ResultCode BuildPrintFontWithCodes(const PrintJob& job, const std::u16string& na
 }
 
 ResultCode RunJob(PrintJob& job) {
-  const StagedFilesRemoval removal;
+  // Refused before the first build, which costs a second.
+  if (FindKind(job.params.sampleType) == nullptr) return kUnknownSampleKind;
+  StagedFilesRemoval removal;
   JobRun run;
   job.params.realCode = false;
   ReadJobCodeList(job);
   BuildReferenceFont(job, run);
-  return job.params.sampleType == MultiContrast ? RunMultiContrast(job, run) : RunSheets(job, run);
+  const ResultCode result =
+      job.params.sampleType == MultiContrast ? RunMultiContrast(job, run) : RunSheets(job, run);
+  if (result == 0) removal.JobSucceeded();
+  return result;
 }
 
 ResultCode RunLibraryCheckJob(const char* jobXml) {

@@ -16,7 +16,8 @@ ResultCode BuildPrintFontWithCodes(const PrintJob& job, const std::u16string& na
                                    std::u16string& faceName, CodeList& codes, bool renumber);
 
 // Builds the job's fonts, prints its sheets params.copies times and removes
-// everything it staged, whatever happened.
+// everything it staged, whatever happened; its input files go only when it
+// succeeds. A kind without a sheet gives 64 before anything is built.
 ResultCode RunJob(PrintJob& job);
 
 // The body of KXOP_Printer: reads the description and runs the job. Jobs

@@ -6,11 +6,13 @@
 #include "job/print_job.h"
 #include "output_print.h"
 
-// Converts every print file (while jobResult is 0) and merges the libraries
-// into the first one, copies that into the input directory and makes it the
-// job's only print file; sets mergedName and, with params.newLine, appends
-// each file's first code to lineStartCodes. Its own failures only leave a
-// file out. The merge target is staged for removal.
-void MergePrintFiles(PrintJob& job, ResultCode jobResult, std::u16string& mergedName);
+// Converts every print file and merges the libraries into the first one,
+// copies that into the input directory and makes it the job's only print
+// file; sets mergedName and, with params.newLine, appends each file's first
+// code to lineStartCodes. The first file that cannot join the merge stops it
+// with its code (53, 61, 62, 65, 66, 67 or the glyph cache library's code),
+// before anything is printed. The merge target and its copy are staged for
+// removal.
+ResultCode MergePrintFiles(PrintJob& job, std::u16string& mergedName);
 
 #endif  // OUTPUT_PRINT_JOB_MERGE_PRINT_FILES_H

@@ -1,9 +1,9 @@
 #include "job/sheet_printing.h"
 
-#include "sheets/kind_table.h"
 #include "job/time_stamp.h"
 #include "output_print_results.h"
 #include "platform/win32/printer_document.h"
+#include "sheets/kind_table.h"
 #include "sheets/kx_contrast_sample.h"
 #include "sheets/kx_multi_contrast_sample.h"
 
@@ -18,15 +18,19 @@ ResultCode OpenJobDocument(PrinterDocument& document, const PrintJob& job,
                              job.params.landscapeMode);
 }
 
-// Draws the prepared sheet into the open document and ends it.
+// Draws the prepared sheet into the open document and ends it; a sheet that
+// fails is not printed at all (no blank or partial pages) and its code is
+// the result.
 ResultCode DrawAndClose(KX_BaseSample& sheet, PrinterDocument& document, const PrintJob& job,
                         bool lineStarts) {
   sheet.SetSurface(document.surface.get());
   sheet.Prepare(&job.params);
   sheet.SetCodes(job.codes);
   if (lineStarts) sheet.SetSecondCodes(job.lineStartCodes);
-  sheet.Draw();
-  return ClosePrinterDocument(document);
+  const ResultCode drawn = sheet.Draw();
+  if (drawn == 0) return ClosePrinterDocument(document);
+  AbortPrinterDocument(document);
+  return drawn;
 }
 
 }  // namespace

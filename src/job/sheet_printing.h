@@ -7,9 +7,9 @@
 #include "sheets/reference_columns.h"
 
 // Each prints one copy of one document on the default printer with the job's
-// parameters and codes, page filter on: 0, 54 (no printer) or 55 (the
-// document did not start, or the printer refused it at its end). A sheet's
-// own drawing failures are not reported.
+// parameters and codes, page filter on: 0, 54 (no printer), 55 (the document
+// did not start, or the printer refused it at its end), or the code of a
+// sheet that could not be drawn, whose document is then aborted.
 
 // Kind 5: one sheet comparing faces; the document is named after them.
 ResultCode PrintMultiContrast(const PrintJob& job, const FaceList& faces,

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "output_print_results.h"
 #include "platform/code_page.h"
 #include "sheets/sheet_faces.h"
-#include "output_print_results.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "output_print_results.h"
 #include "platform/code_page.h"
 #include "sheets/sheet_pen.h"
-#include "output_print_results.h"
 
 namespace {
 

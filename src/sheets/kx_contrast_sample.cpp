@@ -1,7 +1,7 @@
 #include "sheets/kx_contrast_sample.h"
 
-#include "platform/code_page.h"
 #include "output_print_results.h"
+#include "platform/code_page.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "sheets/library_repertoires.h"
 #include "output_print_results.h"
+#include "sheets/library_repertoires.h"
 
 namespace {
 

@@ -183,7 +183,7 @@ TEST_F(FontPreparation, BuildsAndRegistersFontsOfBothFamilies) {
     // Registered privately: unregistering succeeds exactly once.
     EXPECT_TRUE(System().removePrivateFont(font));
     EXPECT_FALSE(System().removePrivateFont(font));
-    RemoveStagedFiles();
+    RemoveStagedFiles(JobEnd::Succeeded);
   }
   EXPECT_TRUE(FilesIn(Temporary(u"")).empty());
 }
@@ -239,7 +239,7 @@ TEST_F(FontPreparation, RegistersReadyMadeFontsUnderTheirChineseName) {
   const std::u16string library = Convert("sample.bec", u"b.bec");
   ASSERT_EQ(BuildFont(job, library, Temporary(u"built.ttf")), 0);
   ASSERT_NE(CopyFileW(L"E:\\PrinterTmp\\built.ttf", L"E:\\Ftp\\PrintFile\\ref.TTF", FALSE), 0);
-  RemoveStagedFiles();
+  RemoveStagedFiles(JobEnd::Succeeded);
 
   std::u16string face;
   EXPECT_EQ(RegisterFontFile(job, u"ref.TTF", face), 0);

@@ -44,7 +44,7 @@ TEST_F(JobInputs, NamesLeadingOutOfTheInputDirectoryTouchNothing) {
   const std::u16string library = ConvertFixture(job, "sample.bec", u"b.bec", 1528303943, font);
   EXPECT_EQ(BuildFont(job, library, font), 68);
 
-  RemoveStagedFiles();
+  RemoveStagedFiles(JobEnd::Succeeded);
   EXPECT_TRUE(Exists(outside));
   EXPECT_TRUE(Exists(u"E:\\Ftp\\secret.ttf"));
   EXPECT_TRUE(Exists(u"E:\\Ftp\\codes.txt"));

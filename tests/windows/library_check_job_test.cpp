@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
+#include <stdexcept>
 #include <thread>
 
 #include "default_printer.h"
+#include "job/job_driver.h"
 #include "job_folders.h"
 #include "output_print_dll.h"
 #include "spooled_documents.h"
@@ -45,12 +48,20 @@ class LibraryCheckJob : public JobFolders {
     CopyFileW(document.path.c_str(), (folder + L"\\" + name + L".ps").c_str(), FALSE);
   }
 
-  // After every job: no converted glyph file in the input folder, nothing in
-  // the temporary folder.
+  // After every job that succeeded: no converted glyph file in the input
+  // folder, nothing in the temporary folder.
   void ExpectCleanedUp(std::initializer_list<const char16_t*> convertedInputs) {
     for (const char16_t* name : convertedInputs)
       EXPECT_FALSE(Exists(Input(name))) << "left in the input folder";
     EXPECT_TRUE(FilesIn(Temporary(u"")).empty()) << "left in the temporary folder";
+  }
+
+  // After a job that failed: the inputs are still there to send the job
+  // again, and nothing is in the temporary folder.
+  void ExpectInputsKept(const std::vector<std::u16string>& inputs, const std::string& job) {
+    for (const std::u16string& name : inputs)
+      EXPECT_TRUE(Exists(Input(name))) << job << ": an input was deleted";
+    EXPECT_TRUE(FilesIn(Temporary(u"")).empty()) << job << ": left in the temporary folder";
   }
 
   static std::vector<std::string> Titles(const std::vector<SpooledDocument>& documents) {
@@ -170,8 +181,7 @@ TEST_F(LibraryCheckJob, AFailingSecondFileStopsTheJobAfterTheFirst) {
                 1, documents),
             53);
   EXPECT_EQ(Titles(documents), std::vector<std::string>{"trial.bec"});
-  ExpectCleanedUp({u"trial.bec"});
-  EXPECT_TRUE(Exists(Input(u"first.vec"))) << "a file after the failure was touched";
+  ExpectInputsKept({u"trial.bec", u"first.vec"}, "second file missing");
 }
 
 TEST_F(LibraryCheckJob, AContrastJobStopsWhenAReferenceColumnCannotBeBuilt) {
@@ -188,8 +198,100 @@ TEST_F(LibraryCheckJob, AContrastJobStopsWhenAReferenceColumnCannotBeBuilt) {
   EXPECT_TRUE(FilesIn(Temporary(u"")).empty());
 }
 
-TEST_F(LibraryCheckJob, NoDefaultPrinterGives54AndStillCleansUp) {
+// Jobs that fail after their inputs were converted: each returns its code,
+// prints nothing (no blank or partial sheet), keeps its inputs and leaves
+// nothing staged. Run in this process, so that a job can be given a
+// font-building library without functions.
+TEST_F(LibraryCheckJob, FailedJobsPrintNothingAndKeepTheirInputs) {
+  enum Fault { kNone, kNoPrinter, kRefusingPrinter, kNoFontBuilder, kThrowingRegistration };
+  constexpr ResultCode kThrown = -1;
+  struct Case {
+    const char* what;
+    Fault fault;
+    std::string xml;
+    std::vector<std::pair<const wchar_t*, const char16_t*>> inputs;
+    ResultCode expected;
+  };
+  const std::string text = "<root><sampleType>3</sampleType><fontSize1>240</fontSize1>";
+  const Case cases[] = {
+      {"no default printer", kNoPrinter,
+       text + "<printFiles><f>a.vec</f></printFiles></root>", {{L"first.vec", u"a.vec"}}, 54},
+      {"printer refusing the document", kRefusingPrinter,
+       text + "<printFiles><f>b.vec</f></printFiles></root>", {{L"first.vec", u"b.vec"}}, 55},
+      {"renumbering function missing", kNoFontBuilder,
+       text + "<printFiles><f>c.vlb</f></printFiles></root>", {{L"first.vec", u"c.vlb"}}, 61},
+      {"exception while registering", kThrowingRegistration,
+       text + "<printFiles><f>d.vec</f></printFiles></root>", {{L"first.vec", u"d.vec"}}, kThrown},
+      {"font too large for a cell", kNone,
+       "<root><sampleType>3</sampleType><fontSize1>8000</fontSize1>"
+       "<printFiles><f>e.vec</f></printFiles></root>",
+       {{L"first.vec", u"e.vec"}}, 58},
+      {"unknown library type", kNone,
+       "<root><sampleType>4</sampleType><libraryType>9</libraryType>"
+       "<printFiles><f>f.vec</f></printFiles></root>",
+       {{L"first.vec", u"f.vec"}}, 59},
+      {"merge with a missing second file", kNone,
+       "<root><sampleType>3</sampleType><merge>true</merge>"
+       "<printFiles><f>g.vec</f><f>missing.vec</f></printFiles></root>",
+       {{L"first.vec", u"g.vec"}}, 53},
+  };
+  const SystemCalls real = System();
+  SpoolWatch spool;
+  for (const Case& c : cases) {
+    std::vector<std::u16string> inputs;
+    for (const auto& [fixture, name] : c.inputs) {
+      Put({{fixture, name}});
+      inputs.push_back(name);
+    }
+    std::optional<DefaultPrinterChange> printer;
+    if (c.fault == kNoPrinter) printer.emplace();
+    if (c.fault == kRefusingPrinter) printer.emplace(L"Failing printer", L"exit 1");
+    if (c.fault == kThrowingRegistration)
+      System().addPrivateFont = [](const std::u16string&) -> bool {
+        throw std::runtime_error("registration");
+      };
+    PrintJob job{c.fault == kNoFontBuilder ? FontBuilder() : LoadFontBuilder()};
+    ASSERT_EQ(ReadJobDescription(job, c.xml.c_str()), 0) << c.what;
+    ResultCode result = kThrown;
+    try {
+      result = RunJob(job);
+    } catch (const std::runtime_error&) {
+    }
+    System() = real;
+    printer.reset();
+    EXPECT_EQ(result, c.expected) << c.what;
+    ExpectInputsKept(inputs, c.what);
+  }
+  // The port writes a document a moment after it ends; the later rows give
+  // it time (the last one opens no document). Titles name the rows' files.
+  EXPECT_EQ(Titles(spool.Current()), std::vector<std::string>{});
+}
+
+TEST_F(LibraryCheckJob, UnknownKindsAreRefusedBeforeAnyFontIsBuilt) {
   Put({{L"first.vec", u"first.vec"}});
+  // Naming a font writes the font-building library's INI file.
+  static int namings;
+  namings = 0;
+  System().writeProfileText = [](const std::u16string&, const std::u16string&,
+                                 const std::u16string&, const std::u16string&) {
+    ++namings;
+    return true;
+  };
+  SpoolWatch spool;
+  for (const char* kind : {"99", "-1"}) {
+    PrintJob job;
+    const std::string xml = std::string("<root><sampleType>") + kind +
+                            "</sampleType><printFiles><f>first.vec</f></printFiles></root>";
+    ASSERT_EQ(ReadJobDescription(job, xml.c_str()), 0);
+    EXPECT_EQ(RunJob(job), 64) << kind;
+  }
+  EXPECT_EQ(namings, 0);
+  EXPECT_TRUE(spool.Current().empty());
+  ExpectInputsKept({u"first.vec"}, "unknown kind");
+}
+
+TEST_F(LibraryCheckJob, InputsKeptByAFailedJobAreNotTakenByTheNextJob) {
+  Put({{L"first.vec", u"first.vec"}, {L"second.vec", u"second.vec"}});
   std::vector<SpooledDocument> documents;
   {
     DefaultPrinterChange none;
@@ -198,8 +300,13 @@ TEST_F(LibraryCheckJob, NoDefaultPrinterGives54AndStillCleansUp) {
                   0, documents),
               54);
   }
-  EXPECT_TRUE(documents.empty());
-  ExpectCleanedUp({u"first.vec"});
+  EXPECT_EQ(Run("<root><sampleType>3</sampleType>"
+                "<printFiles><file>second.vec</file></printFiles></root>",
+                1, documents),
+            0);
+  EXPECT_EQ(Titles(documents), std::vector<std::string>{"second.vec"});
+  ExpectCleanedUp({u"second.vec"});
+  EXPECT_TRUE(Exists(Input(u"first.vec"))) << "the failed job's input went with the next job";
 }
 
 TEST_F(LibraryCheckJob, JobsFromTwoThreadsRunOneAfterTheOther) {

@@ -64,6 +64,25 @@ TEST(PrinterDocument, TestPrintWithoutADefaultPrinterPrintsNothingAndReturns) {
   EXPECT_TRUE(spool.Current().empty());
 }
 
+TEST(PrinterDocument, TestPrintOfASheetThatCannotBeDrawnPrintsNothing) {
+  OutputPrintDll dll;
+  ASSERT_NE(dll.TestPrinter(), nullptr);
+  SpoolWatch spool;
+  SampleParams unknownLibrary;
+  unknownLibrary.sampleType = Library;
+  unknownLibrary.libraryType = 9;
+  SampleParams tooLarge;
+  tooLarge.sampleType = Text;
+  tooLarge.fontSize1 = 8000;  // no cell fits across the page
+  for (const SampleParams& params : {unknownLibrary, tooLarge}) dll.TestPrinter()(&params);
+  // Documents reach the spool folder in order: one of ours after them shows
+  // that none of theirs is on its way.
+  ASSERT_EQ(PrintOnePage(u"after the failed sheets", false), 0);
+  std::vector<std::string> titles;
+  for (const SpooledDocument& document : spool.WaitFor(1)) titles.push_back(document.title);
+  EXPECT_EQ(titles, std::vector<std::string>{"after the failed sheets"});
+}
+
 TEST(PrinterDocument, PrinterThatRefusesTheDocumentGives55) {
   DefaultPrinterChange failing(L"Failing printer", L"exit 1");
   EXPECT_EQ(PrintOnePage(u"refused", false), 55);

@@ -49,7 +49,7 @@ TEST_F(StagedFiles, EachEntryIsUnregisteredThenDeleted) {
     calls.push_back("delete " + std::string(path.begin(), path.end()));
     return real.removeFile(path);
   };
-  RemoveStagedFiles();
+  RemoveStagedFiles(JobEnd::Succeeded);
   std::vector<std::string> expected;
   for (const std::u16string& path : staged) {
     expected.push_back("unregister " + std::string(path.begin(), path.end()));
@@ -82,12 +82,12 @@ TEST_F(StagedFiles, FileThatCannotGoStaysListedUntilTheNextCleanUp) {
   for (const Setup fail : failures) {
     busyPath = BuildStagedFont();
     fail();
-    RemoveStagedFiles();
+    RemoveStagedFiles(JobEnd::Succeeded);
     EXPECT_EQ(PendingRemovals(), Paths{busyPath});
     EXPECT_TRUE(Exists(busyPath));
 
     System() = real;
-    RemoveStagedFiles();
+    RemoveStagedFiles(JobEnd::Succeeded);
     EXPECT_TRUE(PendingRemovals().empty());
     EXPECT_FALSE(Exists(busyPath));
     registered.clear();
@@ -99,9 +99,53 @@ TEST_F(StagedFiles, PathListedTwiceLeavesTheListEmpty) {
   PutFile(path, "x");
   StageForRemoval(path);
   StageForRemoval(path);
-  RemoveStagedFiles();
+  RemoveStagedFiles(JobEnd::Succeeded);
   EXPECT_TRUE(PendingRemovals().empty());
   EXPECT_FALSE(Exists(path));
+}
+
+TEST_F(StagedFiles, InputsGoOnlyWhenTheJobSucceeds) {
+  const std::u16string input = Input(u"a.vec");
+  const std::u16string staged = Temporary(u"1.vlb");
+  System().removePrivateFont = [](const std::u16string& path) {
+    calls.push_back("unregister " + std::string(path.begin(), path.end()));
+    return real.removePrivateFont(path);
+  };
+  for (const JobEnd end : {JobEnd::Failed, JobEnd::Succeeded}) {
+    PutFile(input, "x");
+    PutFile(staged, "x");
+    StageInputForRemoval(input);
+    StageForRemoval(staged);
+    calls.clear();
+    RemoveStagedFiles(end);
+    // The input's font is unregistered either way; only its file stays.
+    const std::vector<std::string> unregistered = {
+        "unregister " + std::string(input.begin(), input.end()),
+        "unregister " + std::string(staged.begin(), staged.end())};
+    EXPECT_EQ(calls, unregistered);
+    EXPECT_EQ(Exists(input), end == JobEnd::Failed);
+    EXPECT_FALSE(Exists(staged));
+    EXPECT_TRUE(PendingRemovals().empty());
+  }
+}
+
+TEST_F(StagedFiles, InputLeftBehindBelongsToTheNextJobThatNamesIt) {
+  // A job that succeeded could not delete its input yet; the file is sent
+  // again and the job that names it fails: the file is the user's again.
+  busyPath = Input(u"a.vec");
+  PutFile(busyPath, "x");
+  System().removeFile = [](const std::u16string& path) {
+    return path != busyPath && real.removeFile(path);
+  };
+  StageInputForRemoval(busyPath);
+  RemoveStagedFiles(JobEnd::Succeeded);
+  EXPECT_EQ(PendingRemovals(), Paths{busyPath});
+
+  System() = real;
+  StageInputForRemoval(busyPath);
+  RemoveStagedFiles(JobEnd::Failed);
+  EXPECT_TRUE(Exists(busyPath));
+  EXPECT_TRUE(PendingRemovals().empty());
 }
 
 }  // namespace

@@ -23,18 +23,16 @@ void FreeSettings(PRINTDLGW& dialog) {
   dialog.hDevNames = nullptr;
 }
 
-void DeleteDeviceContext(PrinterDocument& document) {
+void Release(PrinterDocument& document) {
+  document.started = false;
   if (document.dialog.hDC != nullptr) DeleteDC(document.dialog.hDC);
   document.dialog.hDC = nullptr;
+  FreeSettings(document.dialog);
 }
 
 }  // namespace
 
-PrinterDocument::~PrinterDocument() {
-  if (started) EndDoc(dialog.hDC);
-  DeleteDeviceContext(*this);
-  FreeSettings(dialog);
-}
+PrinterDocument::~PrinterDocument() { AbortPrinterDocument(*this); }
 
 ResultCode OpenPrinterDocument(PrinterDocument& document, std::u16string name,
                                std::uint16_t fromPage, std::uint16_t toPage, bool landscape) {
@@ -62,8 +60,11 @@ ResultCode OpenPrinterDocument(PrinterDocument& document, std::u16string name,
 ResultCode ClosePrinterDocument(PrinterDocument& document) {
   ResultCode r = 0;
   if (document.started && EndDoc(document.dialog.hDC) <= 0) r = kStartDocFailed;
-  document.started = false;
-  DeleteDeviceContext(document);
-  FreeSettings(document.dialog);
+  Release(document);
   return r;
+}
+
+void AbortPrinterDocument(PrinterDocument& document) {
+  if (document.started) AbortDoc(document.dialog.hDC);
+  Release(document);
 }

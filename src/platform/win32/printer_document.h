@@ -14,7 +14,8 @@
 // One document on the default printer: the print dialog record that made
 // its device context, and the surface a sheet draws on. The surface object
 // lives as long as the document, so that a sheet may release its fonts on
-// it after the document was closed.
+// it after the document was closed. A document still open when it goes
+// (an exception while drawing) is aborted, not printed.
 struct PrinterDocument {
   PrinterDocument() = default;
   PrinterDocument(const PrinterDocument&) = delete;
@@ -34,5 +35,9 @@ ResultCode OpenPrinterDocument(PrinterDocument& document, std::u16string name,
 // Ends the document (and its open page) and deletes the device context. 55
 // when the printer refused the document: a failing port shows only here.
 ResultCode ClosePrinterDocument(PrinterDocument& document);
+
+// Cancels the document, so that nothing of it is printed, and deletes the
+// device context: for a sheet that could not be drawn.
+void AbortPrinterDocument(PrinterDocument& document);
 
 #endif  // OUTPUT_PRINT_PLATFORM_WIN32_PRINTER_DOCUMENT_H

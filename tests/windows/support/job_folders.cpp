@@ -26,13 +26,13 @@ void JobFolders::SetUp() {
         << "drive E: is not set up";
     Empty(folder);
   }
-  RemoveStagedFiles();
+  RemoveStagedFiles(JobEnd::Succeeded);
   ASSERT_TRUE(PendingRemovals().empty());
 }
 
 void JobFolders::TearDown() {
   System() = saved_;
-  RemoveStagedFiles();
+  RemoveStagedFiles(JobEnd::Succeeded);
   Empty(Directories().input);
   Empty(Directories().libraryStaging);
 }
