@@ -22,16 +22,19 @@ suite::Point pointOf(const FT_Vector* v, bool onCurve) {
 }
 
 // FreeType decomposes the outline into explicit segments; each segment adds
-// its control point (off the curve) and its end point (on the curve).
+// its control points (off the curve) and its end point (on the curve). A
+// cubic's control points are those of a quadratic spline.
 struct OutlineSink {
     double tolerance = 0;  // font units
     std::vector<suite::Contour> contours;
+    FT_Vector last{};  // where the next segment starts
     bool inRange = true;
     bool curvesConverted = true;
 
     void add(const FT_Vector* v, bool onCurve) {
         if (std::abs(v->x) > suite::kMaxCoordinate || std::abs(v->y) > suite::kMaxCoordinate) inRange = false;
         contours.back().push_back(pointOf(v, onCurve));
+        last = *v;
     }
 
     static OutlineSink& of(void* user) { return *static_cast<OutlineSink*>(user); }
@@ -50,13 +53,10 @@ struct OutlineSink {
         of(user).add(to, true);
         return 0;
     }
-    // The controls of a quadratic spline, then the cubic's end point.
     static int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
         OutlineSink& sink = of(user);
-        const suite::Point& from = sink.contours.back().back();
-        const std::optional<std::vector<suite::Point>> controls = quadraticControls(
-            {{static_cast<double>(from.x), static_cast<double>(from.y)}, pointF(c1), pointF(c2), pointF(to)},
-            sink.tolerance);
+        const std::optional<std::vector<suite::Point>> controls =
+            quadraticControls({pointF(&sink.last), pointF(c1), pointF(c2), pointF(to)}, sink.tolerance);
         if (!controls) {
             sink.curvesConverted = false;
             return 1;
@@ -97,12 +97,12 @@ std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, do
     OutlineSink sink;
     sink.tolerance = tolerance;
     const FT_Error error = FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);
+    if (!sink.inRange) return "the outline exceeds the coordinate range";
     if (!sink.curvesConverted) {
         return "a cubic curve needs more than " + std::to_string(kMaxQuadraticPieces) +
                " quadratic pieces to stay within the tolerance and the coordinate range";
     }
     if (error != 0) return "the outline cannot be read";
-    if (!sink.inRange) return "the outline exceeds the coordinate range";
     sink.dropClosingPoints();
     const FT_Pos advance = face->glyph->metrics.horiAdvance;
     set.glyphs.push_back({request.code, static_cast<uint16_t>(advance), std::move(sink.contours)});
