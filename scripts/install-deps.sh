@@ -21,7 +21,7 @@ packages=(
   libfreetype-dev python3-fonttools
   wine wine32:i386
   locales ghostscript poppler-utils
-  fonts-wqy-zenhei fonts-arphic-uming fonts-arphic-ukai fonts-hanazono
+  fonts-wqy-zenhei fonts-arphic-uming fonts-arphic-ukai fonts-hanazono fonts-urw-base35
 )
 
 missing=()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace glyph_maker {
@@ -29,6 +31,14 @@ std::optional<CodeRequest> parseCodeArgument(const std::string& text) {
     const std::optional<uint32_t> target = equals == std::string::npos ? source : parseHexCode(text.substr(equals + 1));
     if (!source || !target) return std::nullopt;
     return CodeRequest{*source, *target};
+}
+
+std::optional<double> parseTolerance(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    const bool number = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) != 0 || text[0] == '.');
+    if (!number || end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0) return std::nullopt;
+    return value;
 }
 
 std::optional<suite::FileKind> kindOfExtension(const std::filesystem::path& path) {

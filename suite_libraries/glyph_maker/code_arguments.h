@@ -14,6 +14,9 @@ namespace glyph_maker {
 // outline of U+4E2D under U+20000. Codes are hexadecimal.
 std::optional<CodeRequest> parseCodeArgument(const std::string& text);
 
+// A positive, finite decimal number, the value of --tolerance.
+std::optional<double> parseTolerance(const std::string& text);
+
 // The file kind named by the extension (vec, vecx, bec, becx, vlb, blb),
 // compared without regard to case.
 std::optional<suite::FileKind> kindOfExtension(const std::filesystem::path& path);

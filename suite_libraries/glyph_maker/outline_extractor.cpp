@@ -1,5 +1,7 @@
 #include "outline_extractor.h"
 
+#include "cubic_to_quadratic.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -20,14 +22,19 @@ suite::Point pointOf(const FT_Vector* v, bool onCurve) {
 }
 
 // FreeType decomposes the outline into explicit segments; each segment adds
-// its control point (off the curve) and its end point (on the curve).
+// its control points (off the curve) and its end point (on the curve). A
+// cubic's control points are those of a quadratic spline.
 struct OutlineSink {
+    double tolerance = 0;  // font units
     std::vector<suite::Contour> contours;
+    FT_Vector last{};  // where the next segment starts
     bool inRange = true;
+    bool curvesConverted = true;
 
     void add(const FT_Vector* v, bool onCurve) {
         if (std::abs(v->x) > suite::kMaxCoordinate || std::abs(v->y) > suite::kMaxCoordinate) inRange = false;
         contours.back().push_back(pointOf(v, onCurve));
+        last = *v;
     }
 
     static OutlineSink& of(void* user) { return *static_cast<OutlineSink*>(user); }
@@ -47,15 +54,19 @@ struct OutlineSink {
         return 0;
     }
     static int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
-        const FT_Vector from = of(user).lastPoint();
-        const FT_Vector control{(3 * (c1->x + c2->x) - from.x - to->x) / 4, (3 * (c1->y + c2->y) - from.y - to->y) / 4};
-        return conicTo(&control, to, user);
+        OutlineSink& sink = of(user);
+        const std::optional<std::vector<suite::Point>> controls =
+            quadraticControls({pointF(&sink.last), pointF(c1), pointF(c2), pointF(to)}, sink.tolerance);
+        if (!controls) {
+            sink.curvesConverted = false;
+            return 1;
+        }
+        sink.contours.back().insert(sink.contours.back().end(), controls->begin(), controls->end());
+        sink.add(to, true);
+        return 0;
     }
 
-    FT_Vector lastPoint() const {
-        const suite::Point& p = contours.back().back();
-        return {p.x, p.y};
-    }
+    static PointF pointF(const FT_Vector* v) { return {static_cast<double>(v->x), static_cast<double>(v->y)}; }
 
     // The closing segment ends on the first point, which is there already.
     void dropClosingPoints() {
@@ -74,7 +85,7 @@ std::string codeText(uint32_t code) {
     return text;
 }
 
-std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, suite::GlyphSet& set) {
+std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, double tolerance, suite::GlyphSet& set) {
     const FT_UInt index = FT_Get_Char_Index(face, request.sourceCode);
     if (index == 0) return "the font has no glyph for the code";
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
@@ -84,8 +95,14 @@ std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, su
     const FT_Outline_Funcs funcs{&OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo,
                                  &OutlineSink::cubicTo, 0, 0};
     OutlineSink sink;
-    if (FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink) != 0) return "the outline cannot be read";
+    sink.tolerance = tolerance;
+    const FT_Error error = FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);
     if (!sink.inRange) return "the outline exceeds the coordinate range";
+    if (!sink.curvesConverted) {
+        return "a cubic curve needs more than " + std::to_string(kMaxQuadraticPieces) +
+               " quadratic pieces to stay within the tolerance and the coordinate range";
+    }
+    if (error != 0) return "the outline cannot be read";
     sink.dropClosingPoints();
     const FT_Pos advance = face->glyph->metrics.horiAdvance;
     set.glyphs.push_back({request.code, static_cast<uint16_t>(advance), std::move(sink.contours)});
@@ -95,7 +112,7 @@ std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, su
 }  // namespace
 
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::FileKind kind) {
+                         suite::FileKind kind, double tolerance) {
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary) != 0) return {std::nullopt, "FreeType cannot start"};
     const LibraryPtr library(rawLibrary, &FT_Done_FreeType);
@@ -111,8 +128,9 @@ Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vecto
     set.unitsPerEm = face->units_per_EM;
     set.ascender = face->ascender;
     set.descender = face->descender;
+    const double fontTolerance = tolerance * face->units_per_EM / 1000;
     for (const CodeRequest& request : requests) {
-        if (std::optional<std::string> error = addGlyph(face.get(), request, set)) {
+        if (std::optional<std::string> error = addGlyph(face.get(), request, fontTolerance, set)) {
             return {std::nullopt, codeText(request.sourceCode) + ": " + *error};
         }
     }

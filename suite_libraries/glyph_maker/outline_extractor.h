@@ -21,9 +21,13 @@ struct Extraction {
     std::string error;  // why set is empty
 };
 
-// Outlines in font units of the first face of fontFile; cubic curves are
-// approximated by one quadratic each.
+// Font units at 1000 units per em; a font of another em scales it.
+constexpr double kDefaultTolerance = 0.5;
+
+// Outlines in font units of the first face of fontFile. Quadratic outlines
+// are taken as they are; each cubic curve becomes a quadratic spline within
+// `tolerance` (per 1000 units of em) of it, see cubic_to_quadratic.h.
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::FileKind kind);
+                         suite::FileKind kind, double tolerance = kDefaultTolerance);
 
 }  // namespace glyph_maker

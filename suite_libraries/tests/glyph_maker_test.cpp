@@ -41,6 +41,48 @@ TEST(GlyphMakerArguments, CodesAndKinds) {
     EXPECT_FALSE(glyph_maker::kindOfExtension("vec"));
 }
 
+TEST(GlyphMakerArguments, Tolerances) {
+    const struct {
+        const char* text;
+        double value;  // 0: refused
+    } cases[] = {
+        {"0.5", 0.5}, {"2", 2},   {".25", 0.25}, {"1e-1", 0.1}, {"", 0},     {"0", 0},
+        {"-1", 0},    {"abc", 0}, {"0.5x", 0},   {"inf", 0},    {"nan", 0},  {" 1", 0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> tolerance = glyph_maker::parseTolerance(c.text);
+        EXPECT_EQ(tolerance.value_or(0), c.value) << c.text;
+    }
+}
+
+// TrueType (quadratic) outlines come through as they did before the maker
+// converted cubic curves: the fixtures, made then, come out byte for byte,
+// whatever the tolerance.
+TEST(GlyphMaker, QuadraticFontsGiveTheGlyphFilesTheyAlwaysGave) {
+    const struct {
+        const char* font;
+        const char* fixture;
+        FileKind kind;
+        std::vector<uint32_t> codes;
+    } cases[] = {
+        {kZenHei, "hanzi.vec", FileKind::Vec, {0x4E2D, 0x6587, 0x5B57, 0x4F53}},
+        {kZenHei, "sample.bec", FileKind::Bec, {0x6837, 0x5F20}},
+        {kHanaMinB, "extension_b.vecx", FileKind::Vecx, {0x20000, 0x20001, 0x20002}},
+    };
+    for (const auto& c : cases) {
+        std::vector<CodeRequest> requests;
+        for (uint32_t code : c.codes) requests.push_back({code, code});
+        const std::optional<std::vector<uint8_t>> golden =
+            suite::readFileBytes(std::filesystem::path(kFixturesDir) / c.fixture);
+        ASSERT_TRUE(golden) << c.fixture;
+        for (const double tolerance : {glyph_maker::kDefaultTolerance, 0.01, 50.0}) {
+            const glyph_maker::Extraction extraction = glyph_maker::extractGlyphs(c.font, requests, c.kind, tolerance);
+            ASSERT_TRUE(extraction.set) << extraction.error;
+            EXPECT_EQ(suite::serializeGlyphFile(*extraction.set), *golden) << c.fixture << ' ' << tolerance;
+        }
+    }
+}
+
 // The outlines taken from a real font, written into a font of ours, render
 // like the original: this checks the glyph maker and the font writer at once.
 TEST(GlyphMaker, MadeGlyphsRenderLikeTheSourceFont) {
@@ -102,6 +144,33 @@ TEST_F(GlyphMakerTool, WritesTheKindOfItsOutputExtension) {
     const std::string bad = std::string(kGlyphMaker) + " " + kHanaMinB + " '" + path("b.ttf").string() + "' 20000";
     EXPECT_NE(std::system(bad.c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(path("b.ttf")));
+}
+
+TEST_F(GlyphMakerTool, TakesATolerance) {
+    const auto make = [&](const std::string& options, const char* name) {
+        const std::string command =
+            std::string(kGlyphMaker) + " " + options + " " + kNimbusRoman + " '" + path(name).string() + "' 40";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(make("", "default.vec"), 0);
+    ASSERT_EQ(make("--tolerance 0.05", "fine.vec"), 0);
+    ASSERT_EQ(make("--tolerance 20", "coarse.vec"), 0);
+    const auto points = [&](const char* name) {
+        const suite::ReadResult read = suite::readGlyphFile(path(name));
+        EXPECT_EQ(read.status, suite::ReadStatus::Ok) << name;
+        size_t count = 0;
+        for (const suite::Glyph& glyph : read.set.glyphs) {
+            for (const suite::Contour& contour : glyph.contours) count += contour.size();
+        }
+        return count;
+    };
+    EXPECT_LT(points("coarse.vec"), points("default.vec"));  // @, full of curves
+    EXPECT_LT(points("default.vec"), points("fine.vec"));
+
+    for (const char* options : {"--tolerance 0", "--tolerance -1", "--tolerance x"}) {
+        EXPECT_NE(make(options, "refused.vec"), 0) << options;
+        EXPECT_FALSE(std::filesystem::exists(path("refused.vec"))) << options;
+    }
 }
 
 }  // namespace

@@ -10,3 +10,7 @@ constexpr const char* kPython = "/usr/bin/python3";
 constexpr const char* kZenHei = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 constexpr const char* kUMing = "/usr/share/fonts/truetype/arphic/uming.ttc";
 constexpr const char* kHanaMinB = "/usr/share/fonts/truetype/hanazono/HanaMinB.ttf";
+// CFF (cubic) outlines, 1000 units per em.
+constexpr const char* kNimbusRoman = "/usr/share/fonts/opentype/urw-base35/NimbusRoman-Regular.otf";
+constexpr const char* kBookman = "/usr/share/fonts/opentype/urw-base35/URWBookman-Light.otf";
+constexpr const char* kChancery = "/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf";
