@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#include "folder_files.h"
 #include "process_counters.h"
 #include "soak_jobs.h"
 
 Snapshot TakeSnapshot() {
-  return {LiveGdiObjects(),  KernelHandles(),         CommittedPrivateBytes() / 1024,
-          FontFamilies(),    FilesIn(kInputFolder),   FilesIn(kTemporaryFolder)};
+  return {LiveGdiObjects(),
+          KernelHandles(),
+          CommittedPrivateBytes() / 1024,
+          FontFamilies(),
+          static_cast<int>(FileNames(kInputFolder).size()),
+          static_cast<int>(FileNames(kTemporaryFolder).size())};
 }
 
 void PrintCountersHeader(const std::string& leading) {

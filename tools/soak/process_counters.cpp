@@ -4,6 +4,7 @@
 #include <winternl.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,16 +77,4 @@ int FontFamilies() {
   EnumFontFamiliesExW(screen, &any, AddFamily, reinterpret_cast<LPARAM>(&families), 0);
   ReleaseDC(nullptr, screen);
   return static_cast<int>(families.size());
-}
-
-int FilesIn(const std::wstring& folder) {
-  int files = 0;
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return 0;
-  do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++files;
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-  return files;
 }

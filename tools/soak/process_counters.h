@@ -4,7 +4,6 @@
 #define OUTPUT_PRINT_TOOLS_SOAK_PROCESS_COUNTERS_H
 
 #include <cstddef>
-#include <string>
 
 // Live GDI objects: GetGuiResources, or where that gives 0, every index of the
 // GDI handle table that GetObjectType accepts.
@@ -20,8 +19,5 @@ std::size_t CommittedPrivateBytes();
 
 // Font families the process can select, registered privately ones included.
 int FontFamilies();
-
-// Files (not folders) in a folder given with its trailing backslash.
-int FilesIn(const std::wstring& folder);
 
 #endif  // OUTPUT_PRINT_TOOLS_SOAK_PROCESS_COUNTERS_H

@@ -1,13 +1,12 @@
 #include "soak_run.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "bitmap_page.h"
 #include "counter_table.h"
+#include "folder_files.h"
 #include "output_print_dll.h"
 #include "soak_jobs.h"
 #include "spool_drain.h"
@@ -16,17 +15,6 @@ namespace {
 
 constexpr int kKinds = 6;
 constexpr char kLeadingHeader[] = "when    round minutes   ok failed unexpected documents";
-
-void EmptyFolder(const std::wstring& folder) {
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-      DeleteFileW((folder + found.cFileName).c_str());
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-}
 
 class Soak {
  public:
@@ -108,8 +96,8 @@ int RunSoak(const SoakOptions& options) {
     std::fprintf(stderr, "soak: cannot load output_print.dll\n");
     return 2;
   }
-  EmptyFolder(kInputFolder);
-  EmptyFolder(kTemporaryFolder);
+  DeleteFiles(kInputFolder);
+  DeleteFiles(kTemporaryFolder);
   DrainSpool();
   Soak soak(dll, options);
   PrintCountersHeader(kLeadingHeader);
