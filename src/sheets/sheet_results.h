@@ -5,6 +5,10 @@
 
 // The results a sheet's Draw gives besides those of its pages.
 constexpr ResultCode kNoReferenceFont = 16;  // "文件不存在"
+// A parameter or device value that is NaN, infinite or puts the layout out
+// of the device range. The job's kBadData row, named apart so that both
+// headers can meet.
+constexpr ResultCode kBadLayoutData = 42;    // "错误数据或无效参数"
 constexpr ResultCode kFontTooLarge = 58;     // "字号过大"
 constexpr ResultCode kUnknownLibrary = 59;   // "库类型错误"
 
