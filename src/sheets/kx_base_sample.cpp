@@ -185,7 +185,7 @@ SurfaceSize KX_BaseSample::MeasureString(const std::u16string& text) {
 
 void KX_BaseSample::PutString(std::int32_t x, std::int32_t y, const std::u16string& text) {
   // A frame stops at a text it could not measure.
-  if (!Faulted()) surface->PutText(x, y, text.data(), static_cast<std::int32_t>(text.size()));
+  if (fault_ == 0) surface->PutText(x, y, text.data(), static_cast<std::int32_t>(text.size()));
 }
 
 void KX_BaseSample::PutTransparent(std::int32_t x, std::int32_t y, const std::u16string& text) {

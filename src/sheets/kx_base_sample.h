@@ -69,14 +69,14 @@ class KX_BaseSample {
   bool IsPageVisible() const;
   // Drawing happens only with a surface, on a visible page, and not after a
   // fault.
-  bool CanDraw() const { return surface != nullptr && !Faulted() && IsPageVisible(); }
+  bool CanDraw() const { return surface != nullptr && fault_ == 0 && IsPageVisible(); }
   // A value that no page can be laid out with: the page size (42), a text
   // extent (58), a point outside the device range (42). The first one ends
   // the sheet: nothing more is drawn, no page ended or begun, and Draw
   // returns its code (Outcome).
   void Fail(ResultCode code);
-  bool Faulted() const { return fault_ != 0; }
-  ResultCode Outcome(ResultCode result) const { return Faulted() ? fault_ : result; }
+  ResultCode Fault() const { return fault_; }
+  ResultCode Outcome(ResultCode result) const { return fault_ != 0 ? fault_ : result; }
   std::int32_t PageWidth() const { return pageRect.right - pageRect.left; }
   std::int32_t PageHeight() const { return pageRect.bottom - pageRect.top; }
   // A column of hexadecimal codes: 2.5 cells of the selected font, reckoned

@@ -147,7 +147,8 @@ ResultCode KX_BoldAndThinSample::DrawGuideCell(std::int32_t x, std::int32_t y, s
   SelectFontAt(7);
   const std::int32_t cw = cellWidth;
   const std::int32_t lh = lineHeight;
-  if (!CellFits(x, y, cw, lh)) return kBadLayoutData;
+  // A fault of a font measured before: not even the guide pen is taken up.
+  if (Fault() != 0 || !CellFits(x, y, cw, lh)) return Outcome(kBadLayoutData);
   const std::int32_t frameWidth = FrameWidth(cw);
 
   const SurfacePen previousPen = surface->UsePen(guidePen);

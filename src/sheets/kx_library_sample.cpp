@@ -23,7 +23,7 @@ ResultCode KX_LibrarySample::Draw() {
 
 void KX_LibrarySample::DrawGroupNumber(std::size_t group) {
   // The range decides even with the page filter off.
-  if (surface == nullptr || Faulted() || pageNumber < params->startPage ||
+  if (surface == nullptr || Fault() != 0 || pageNumber < params->startPage ||
       pageNumber > params->endPage)
     return;
   char number[16];

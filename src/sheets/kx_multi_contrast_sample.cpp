@@ -49,7 +49,7 @@ ResultCode KX_MultiContrastSample::Draw() {
   const CodeColumn code = MeasureCodeColumn();
   const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
   const std::int32_t usableWidth = pageRect.right - kLeft;
-  if (lastCellWidth > 0 && !Faulted())
+  if (lastCellWidth > 0 && Fault() == 0)
     columnCapacity = (usableWidth - codeWidth) / lastCellWidth;
   BlockPlan plan;
   ResultCode r = PlanBlocks(tallest, codeWidth + listWidth + kBlockGap, usableWidth,
