@@ -277,11 +277,11 @@ ResultCode KX_BaseSample::NewPage() {
   // endPage, like the sheet's last page, ends with the document.
   if (pageNumber != 0 && params != nullptr && params->startPage <= pageNumber &&
       pageNumber < params->endPage) {
-    if (surface->EndPage() < 0) r = 56;
+    if (surface->EndPage() < 0) r = kEndPageFailed;
   }
   ++pageNumber;
   if (IsPageVisible()) {
-    if (r == 0 && surface->StartPage() < 0) r = 57;
+    if (r == 0 && surface->StartPage() < 0) r = kStartPageFailed;
     if (r == 0) {
       cursorY = pageRect.top;
       DrawPageFrame();
