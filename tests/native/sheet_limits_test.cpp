@@ -176,6 +176,16 @@ TEST(SheetLimits, TextExtentsBeyondTheDeviceRangeEndTheSheetWith58) {
       {"negative height", Make<KX_ListSample>,
        [](SampleParams&, RecordingSurface& s) { s.SetMetrics(TallFont(u"黑体", 0, {12, -5})); },
        58, 0},
+      {"glyphs as high as 2147483647", Make<KX_ListSample>,
+       [](SampleParams& p, RecordingSurface&) { p.fontSize1 = kMaxInt; }, 58, 0},
+      {"captions 1e9 high, a code column 2.5e9 wide", Make<KX_ContrastSample>,
+       [](SampleParams&, RecordingSurface& s) {
+         s.SetMetrics([](const RecordingSurface::Font& font, const std::u16string& text) {
+           const std::int32_t h = font.size == 90 && text == u"中" ? 1000000000 : font.size;
+           return SurfaceSize{h * static_cast<std::int32_t>(text.size()), h};
+         });
+       },
+       58, 0},
       {"forty list fonts 60000000 wide", ContrastWithForty,
        [](SampleParams&, RecordingSurface& s) {
          s.SetMetrics(TallFont(u"甲", 0, {60000000, 60000000}));
@@ -195,6 +205,8 @@ TEST(SheetLimits, TextExtentsBeyondTheDeviceRangeEndTheSheetWith58) {
          });
        },
        58, 8},  // four grids of two glyphs
+      {"guide font -100 high, a cell pitch of 0", Make<KX_BoldAndThinSample>,
+       [](SampleParams& p, RecordingSurface&) { p.fontSize3 = -100; }, 58, 8},
   };
   for (const MetricCase& c : cases) {
     RecordingSurface surface;
@@ -209,15 +221,28 @@ TEST(SheetLimits, TextExtentsBeyondTheDeviceRangeEndTheSheetWith58) {
   }
 }
 
-TEST(SheetLimits, AFrameWhoseTitleCannotBeMeasuredIsNotDrawn) {
-  RecordingSurface surface;
-  surface.SetMetrics(TallFont(u"", 700, {kMaxInt, 120}));  // the bold title font
-  SampleParams params;
-  KX_MultiContrastSample sheet;
-  const Drawing d = PrepareThenDraw(sheet, surface, params);
-  EXPECT_EQ(d.result, 58);
-  EXPECT_EQ(surface.calls(), std::vector<std::string>{"StartPage"});
-  EXPECT_EQ(sheet.ColumnCapacity(), 0);
+TEST(SheetLimits, AFrameWhoseTextCannotBeMeasuredIsNotDrawn) {
+  struct FrameCase {
+    const char* name;
+    Create create;
+    RecordingSurface::Metrics metrics;
+  };
+  const FrameCase cases[] = {
+      {"title 2147483647 wide", Make<KX_MultiContrastSample>,
+       TallFont(u"", 700, {kMaxInt, 120})},  // the bold title font
+      {"title 2147483647 high", Make<KX_MultiContrastSample>, TallFont(u"", 700, {900, kMaxInt})},
+      {"subtitle 2147483647 wide", Make<KX_TextSample>,
+       TallFont(u"墨岚砚秀_输出样张_V1.0", 0, {kMaxInt, 90})},
+  };
+  for (const FrameCase& c : cases) {
+    RecordingSurface surface;
+    surface.SetMetrics(c.metrics);
+    SampleParams params;
+    std::unique_ptr<KX_BaseSample> sheet = c.create();
+    EXPECT_EQ(PrepareAndDraw(*sheet, surface, params), 58) << c.name;
+    EXPECT_EQ(surface.calls(), std::vector<std::string>{"StartPage"}) << c.name;
+    EXPECT_EQ(sheet->ColumnCapacity(), 0) << c.name;
+  }
 }
 
 TEST(SheetLimits, APageSizeOutsideTheDeviceRangeBeginsNoPageAndGives42) {
