@@ -7,9 +7,10 @@
 //   original selected and every font and pen released when it is destroyed;
 // - draw no point outside the device range, whatever Draw returns;
 // - return 0 or one of its own result codes.
-// Each byte of a value chooses: 0 keeps the default, 1..31 any bits, above
-// that a usual value. The code list and the pages drawn are capped so that
-// one input runs fast.
+// The first byte of a value chooses: 0 keeps the default, 1..31 any bits (or
+// for a double an edge value: NaN, infinities, 1e300, -3), above that a usual
+// value. The code list and the pages drawn are capped so that one input runs
+// fast.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -115,8 +115,10 @@ TEST(SheetLimits, GuideCellsThatLeaveTheDeviceRangeEndTheSheetWith42AndAreNotDra
       {"yFactor NaN", [](SampleParams& p) { p.yFactor = kNaN; }},
       {"yFactor 1e300", [](SampleParams& p) { p.yFactor = 1e300; }},
       {"centre x NaN", [](SampleParams& p) { p.boxData = {kNaN, 490, 801, 700}; }},
-      {"centre x 1e300 stretches the frame", [](SampleParams& p) { p.boxData = {1e300, 490, 0, 0}; }},
-      {"centre y 1e-300 stretches the frame", [](SampleParams& p) { p.boxData = {100, 1e-300, 0, 0}; }},
+      {"centre x 1e300 stretches the frame",
+       [](SampleParams& p) { p.boxData = {1e300, 490, 0, 0}; }},
+      {"centre y 1e-300 stretches the frame",
+       [](SampleParams& p) { p.boxData = {100, 1e-300, 0, 0}; }},
       {"box edges beyond any em", [](SampleParams& p) { p.boxData = {1e18, 1e18, 801, 700}; }},
       {"upem 1 scales the box", [](SampleParams& p) {
          p.boxData = {5e8, 5e8, 1000000000, 1000000000};
