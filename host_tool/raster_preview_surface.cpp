@@ -26,9 +26,10 @@ RasterPreviewSurface::~RasterPreviewSurface() {
 
 SurfaceFont RasterPreviewSurface::CreatePointFont(std::int32_t tenthsOfPoint,
                                                   const std::u16string& face) {
-  // Points in this surface's units, not the screen's.
-  return gdi_.CreateHeightFont(-std::abs(kUnitsPerInch * tenthsOfPoint / 720), FW_NORMAL, 0,
-                               face);
+  // Points in this surface's units, not the screen's; fewer units than
+  // tenths, but the product needs 64 bits.
+  const auto units = static_cast<std::int32_t>(std::int64_t{kUnitsPerInch} * tenthsOfPoint / 720);
+  return gdi_.CreateHeightFont(-std::abs(units), FW_NORMAL, 0, face);
 }
 
 std::int32_t RasterPreviewSurface::StartPage() {

@@ -7,6 +7,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cwchar>
 #include <vector>
@@ -31,13 +34,17 @@ class GdiSurface final : public DrawingSurface {
   std::int32_t EndPage() override { return ::EndPage(output_); }
 
   SurfaceFont CreatePointFont(std::int32_t tenthsOfPoint, const std::u16string& face) override {
-    // Points to device units on the attribute context, as MFC's CreatePointFont.
-    POINT size = {0, GetDeviceCaps(attributes_, LOGPIXELSY) * tenthsOfPoint / 720};
+    // Points to device units on the attribute context, as MFC's CreatePointFont,
+    // in 64 bits so that no size overflows.
+    const std::int64_t em =
+        std::int64_t{GetDeviceCaps(attributes_, LOGPIXELSY)} * tenthsOfPoint / 720;
+    POINT size = {0, static_cast<LONG>(std::clamp(em, -kLargestEm, kLargestEm))};
     POINT origin = {0, 0};
     DPtoLP(attributes_, &size, 1);
     DPtoLP(attributes_, &origin, 1);
     LOGFONTW font = {};
-    font.lfHeight = -std::abs(size.y - origin.y);
+    const std::int64_t height = std::llabs(std::int64_t{size.y} - origin.y);
+    font.lfHeight = -static_cast<LONG>(std::min<std::int64_t>(height, LONG_MAX));
     font.lfCharSet = DEFAULT_CHARSET;
     CopyFace(face, font);
     return reinterpret_cast<SurfaceFont>(CreateFontIndirectW(&font));
@@ -47,7 +54,7 @@ class GdiSurface final : public DrawingSurface {
                                std::uint32_t pitchAndFamily,
                                const std::u16string& face) override {
     LOGFONTW font = {};
-    font.lfHeight = height;
+    font.lfHeight = static_cast<LONG>(std::clamp<std::int64_t>(height, -kLargestEm, kLargestEm));
     font.lfWeight = weight;
     font.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
     CopyFace(face, font);
@@ -99,6 +106,10 @@ class GdiSurface final : public DrawingSurface {
   void LineTo(std::int32_t x, std::int32_t y) override { ::LineTo(output_, x, y); }
 
  private:
+  // Fonts are rasterized up to an em of 65535 device units (a 16-bit ppem);
+  // a larger one comes out one unit high, so larger sizes get the largest.
+  static constexpr std::int64_t kLargestEm = 65535;
+
   static const wchar_t* Wide(const char16_t* text) {
     return reinterpret_cast<const wchar_t*>(text);
   }

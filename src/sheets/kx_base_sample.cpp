@@ -5,6 +5,7 @@
 
 #include "output_print_results.h"
 #include "platform/code_page.h"
+#include "sheets/layout_limits.h"
 #include "sheets/sheet_faces.h"
 
 namespace {
@@ -34,7 +35,7 @@ KX_BaseSample::KX_BaseSample() : subtitle(u"Qmr_02011.vec 2018-06-06 16:52:23") 
 
 KX_BaseSample::~KX_BaseSample() {
   // Hand the surface its own font back before the sheet's fonts are released.
-  if (surface != nullptr && surfaceFont_ != 0) surface->UseFont(surfaceFont_);
+  if (surface != nullptr && hostFontKnown_) surface->UseFont(hostFont_);
 }
 
 void KX_BaseSample::SetSurface(DrawingSurface* target) { surface = target; }
@@ -61,7 +62,14 @@ void KX_BaseSample::Prepare(const SampleParams* given) {
 }
 
 void KX_BaseSample::SetPageRect() {
-  pageRect = {200, 200, surface->PageWidth() - 200, surface->PageHeight() - 200};
+  const std::int32_t width = surface->PageWidth();
+  const std::int32_t height = surface->PageHeight();
+  // No page is begun on a device that reports no sensible size.
+  if (!IsExtent(width) || !IsExtent(height)) {
+    Fail(kBadData);
+    return;
+  }
+  pageRect = {200, 200, width - 200, height - 200};
 }
 
 void KX_BaseSample::MakeSmallFonts() {
@@ -75,14 +83,18 @@ void KX_BaseSample::MakeReferenceSlots(std::int32_t tenthsOfPoint, const std::u1
   fonts[4].CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFaceExtB : face);
 }
 
-ResultCode KX_BaseSample::PlanBlocks(std::int32_t rowPitch, std::int32_t blockWidth,
-                                     std::int32_t width, std::int32_t lastBlockRoom,
+ResultCode KX_BaseSample::PlanBlocks(std::int32_t lineHeight, std::int64_t blockWidth,
+                                     std::int32_t width, std::int64_t lastBlockRoom,
                                      BlockPlan& plan) const {
+  std::int32_t rowPitch = 0;
+  if (const ResultCode bad = RowPitch(lineHeight, rowPitch)) return bad;
   // Without measured fonts the pitch is 0: as good as a font too large.
   if (rowPitch <= 0 || blockWidth <= 0) return kFontTooLarge;
+  // Columns that no device could hold, however few blocks a page has.
+  if (blockWidth > kMaxExtent) return kFontTooLarge;
   const std::int32_t rows = PageHeight() / rowPitch;
   if (rows <= 0) return kFontTooLarge;
-  std::int32_t perPage = width / blockWidth;
+  std::int32_t perPage = width / static_cast<std::int32_t>(blockWidth);
   if (width % blockWidth > lastBlockRoom) ++perPage;
   // Not one block across: the spread below would divide by zero.
   if (perPage <= 0) return kFontTooLarge;
@@ -101,7 +113,7 @@ ResultCode KX_BaseSample::LayOutBlocks(const BlockPlan& plan, std::int32_t gap,
   const std::int32_t blockHeight = plan.rowPitch * static_cast<std::int32_t>(plan.rowsPerBlock);
   ResultCode r = 0;
   std::int32_t x = 100;
-  for (std::size_t i = 0; i < plan.blockCount && r == 0; ++i) {
+  for (std::size_t i = 0; i < plan.blockCount && r == 0 && fault_ == 0; ++i) {
     if (x + plan.blockWidth > pageRect.right) {
       r = NewPage();
       if (r == 0) x = 100;
@@ -114,7 +126,7 @@ ResultCode KX_BaseSample::LayOutBlocks(const BlockPlan& plan, std::int32_t gap,
     }
     x += plan.blockWidth;
   }
-  return r;
+  return Outcome(r);
 }
 
 bool KX_BaseSample::IsPageVisible() const {
@@ -123,20 +135,37 @@ bool KX_BaseSample::IsPageVisible() const {
   return params != nullptr && params->startPage <= pageNumber && pageNumber <= params->endPage;
 }
 
-std::int32_t KX_BaseSample::RowPitch(std::int32_t height) const {
-  return static_cast<std::int32_t>(height * (params->rowSpacingFactor + 1.0));
+ResultCode KX_BaseSample::RowPitch(std::int32_t height, std::int32_t& pitch) const {
+  // The check and the truncation are apart so that the pitch is reckoned
+  // exactly as it always was, in whatever precision the build gives it.
+  if (!TruncatesToExtent(height * (params->rowSpacingFactor + 1.0))) return kBadData;
+  pitch = static_cast<std::int32_t>(height * (params->rowSpacingFactor + 1.0));
+  return 0;
+}
+
+void KX_BaseSample::Fail(ResultCode code) {
+  if (fault_ == 0) fault_ = code;
 }
 
 SurfaceFont KX_BaseSample::SwapFont(SurfaceFont font) {
   const SurfaceFont previous = surface->UseFont(font);
-  if (surfaceFont_ == 0) surfaceFont_ = previous;
+  if (!hostFontKnown_) {
+    hostFont_ = previous;
+    hostFontKnown_ = true;
+  }
   return previous;
+}
+
+std::int32_t KX_BaseSample::CheckedExtent(std::int32_t length) {
+  if (IsExtent(length)) return length;
+  Fail(kFontTooLarge);
+  return 0;
 }
 
 void KX_BaseSample::MeasureSelectedFont() {
   const SurfaceSize size = surface->MeasureText(u"中", 1);
-  cellWidth = size.cy;
-  lineHeight = size.cy;
+  cellWidth = CheckedExtent(size.cy);
+  lineHeight = cellWidth;
 }
 
 void KX_BaseSample::SelectFontAt(int index) { SelectFont(&fonts[index]); }
@@ -148,11 +177,15 @@ void KX_BaseSample::SelectFont(const SheetFont* font) {
 }
 
 SurfaceSize KX_BaseSample::MeasureString(const std::u16string& text) {
-  return surface->MeasureText(text.data(), static_cast<std::int32_t>(text.size()));
+  const SurfaceSize size =
+      surface->MeasureText(text.data(), static_cast<std::int32_t>(text.size()));
+  const std::int32_t width = CheckedExtent(size.cx);
+  return {width, CheckedExtent(size.cy)};
 }
 
 void KX_BaseSample::PutString(std::int32_t x, std::int32_t y, const std::u16string& text) {
-  surface->PutText(x, y, text.data(), static_cast<std::int32_t>(text.size()));
+  // A frame stops at a text it could not measure.
+  if (fault_ == 0) surface->PutText(x, y, text.data(), static_cast<std::int32_t>(text.size()));
 }
 
 void KX_BaseSample::PutTransparent(std::int32_t x, std::int32_t y, const std::u16string& text) {
@@ -161,47 +194,64 @@ void KX_BaseSample::PutTransparent(std::int32_t x, std::int32_t y, const std::u1
   surface->SetBackgroundMode(previous);
 }
 
-void KX_BaseSample::DrawChar(std::int32_t x, std::int32_t y, std::uint32_t code) {
-  if (CanDraw()) PutTransparent(x, y, CodeToText(code));
+bool KX_BaseSample::CanDrawAt(std::initializer_list<std::int64_t> coordinates) {
+  for (const std::int64_t coordinate : coordinates) {
+    if (!IsCoordinate(coordinate)) {
+      Fail(kBadData);
+      return false;
+    }
+  }
+  return CanDraw();
 }
 
-void KX_BaseSample::DrawCharClipped(std::int32_t x, std::int32_t y, std::uint32_t code) {
-  if (!CanDraw()) return;
+void KX_BaseSample::DrawChar(std::int64_t x, std::int64_t y, std::uint32_t code) {
+  if (CanDrawAt({x, y}))
+    PutTransparent(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), CodeToText(code));
+}
+
+void KX_BaseSample::DrawCharClipped(std::int64_t x, std::int64_t y, std::uint32_t code) {
+  if (!CanDrawAt({x, y})) return;
   const std::u16string text = CodeToText(code);
   const SurfaceRect clip = {100, pageRect.top, pageRect.right, pageRect.bottom};
   const std::int32_t previous = surface->SetBackgroundMode(kTransparent);
-  surface->PutTextClipped(x, y, clip, text.data(), static_cast<std::int32_t>(text.size()));
+  surface->PutTextClipped(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), clip,
+                          text.data(), static_cast<std::int32_t>(text.size()));
   surface->SetBackgroundMode(previous);
 }
 
-void KX_BaseSample::DrawCode(std::int32_t x, std::int32_t y, std::uint32_t code) {
-  if (!CanDraw()) return;
+void KX_BaseSample::DrawCode(std::int64_t x, std::int64_t y, std::uint32_t code) {
+  if (!CanDrawAt({x, y})) return;
   char hex[16];
   std::snprintf(hex, sizeof hex, "%05X", static_cast<unsigned>(code));
-  PutTransparent(x, y, AsciiToWide(hex));
+  PutTransparent(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), AsciiToWide(hex));
 }
 
-void KX_BaseSample::DrawFrame(std::int32_t left, std::int32_t top, std::int32_t right,
-                              std::int32_t bottom) {
-  if (!CanDraw()) return;
-  surface->MoveTo(left, top);
-  surface->LineTo(right, top);
-  surface->LineTo(right, bottom);
-  surface->LineTo(left, bottom);
-  surface->LineTo(left, top);
+void KX_BaseSample::DrawFrame(std::int64_t left, std::int64_t top, std::int64_t right,
+                              std::int64_t bottom) {
+  if (!CanDrawAt({left, top, right, bottom})) return;
+  const auto l = static_cast<std::int32_t>(left), t = static_cast<std::int32_t>(top);
+  const auto r = static_cast<std::int32_t>(right), b = static_cast<std::int32_t>(bottom);
+  surface->MoveTo(l, t);
+  surface->LineTo(r, t);
+  surface->LineTo(r, b);
+  surface->LineTo(l, b);
+  surface->LineTo(l, t);
 }
 
-void KX_BaseSample::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  if (!CanDraw()) return;
-  surface->MoveTo(x1, y1);
-  surface->LineTo(x2, y2);
+void KX_BaseSample::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  if (!CanDrawAt({x1, y1, x2, y2})) return;
+  surface->MoveTo(static_cast<std::int32_t>(x1), static_cast<std::int32_t>(y1));
+  surface->LineTo(static_cast<std::int32_t>(x2), static_cast<std::int32_t>(y2));
 }
 
 ResultCode KX_BaseSample::DrawCodeGrid(bool useIndexCodes) {
+  if (fault_ != 0) return fault_;
   // No font measured yet counts as a font too large to fit.
   if (cellWidth <= 0) return kFontTooLarge;
   const std::int32_t perRow = PageWidth() / cellWidth;
   if (perRow <= 0) return kFontTooLarge;  // also a page narrower than its margins
+  std::int32_t pitch = 0;
+  if (const ResultCode bad = RowPitch(lineHeight, pitch)) return bad;
   const std::size_t n = codes.size();
   const std::size_t width = static_cast<std::size_t>(perRow);
   const std::size_t rows = n / width + (n % width != 0 ? 1 : 0);
@@ -215,12 +265,13 @@ ResultCode KX_BaseSample::DrawCodeGrid(bool useIndexCodes) {
           useIndexCodes ? kIndexCodeBase + static_cast<std::uint32_t>(k) : codes[k];
       DrawChar(pageRect.left + static_cast<std::int32_t>(j) * cellWidth, cursorY, character);
     }
-    cursorY += RowPitch(lineHeight);
+    cursorY += pitch;
   }
-  return r;
+  return Outcome(r);
 }
 
 ResultCode KX_BaseSample::NewPage() {
+  if (fault_ != 0) return fault_;
   ResultCode r = 0;
   // Pages are ended only inside [startPage, endPage): the page numbered
   // endPage, like the sheet's last page, ends with the document.
@@ -238,7 +289,7 @@ ResultCode KX_BaseSample::NewPage() {
   } else {
     cursorY = pageRect.top;
   }
-  return r;
+  return Outcome(r);
 }
 
 void KX_BaseSample::DrawPageFrame() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "output_print.h"
@@ -51,11 +52,13 @@ class KX_BaseSample {
   void SelectFontAt(int index);
   void SelectFont(const SheetFont* font);
 
-  void DrawChar(std::int32_t x, std::int32_t y, std::uint32_t code);
-  void DrawCharClipped(std::int32_t x, std::int32_t y, std::uint32_t code);
-  void DrawCode(std::int32_t x, std::int32_t y, std::uint32_t code);
-  void DrawFrame(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
-  void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  // A point outside the device range (layout_limits.h) is not drawn: it
+  // ends the sheet with 42.
+  void DrawChar(std::int64_t x, std::int64_t y, std::uint32_t code);
+  void DrawCharClipped(std::int64_t x, std::int64_t y, std::uint32_t code);
+  void DrawCode(std::int64_t x, std::int64_t y, std::uint32_t code);
+  void DrawFrame(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+  void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
   ResultCode DrawCodeGrid(bool useIndexCodes);
   ResultCode NewPage();
   void DrawPageFrame();
@@ -64,8 +67,16 @@ class KX_BaseSample {
   static constexpr int kFontSlots = 8;
 
   bool IsPageVisible() const;
-  // Drawing happens only with a surface, on a visible page.
-  bool CanDraw() const { return surface != nullptr && IsPageVisible(); }
+  // Drawing happens only with a surface, on a visible page, and not after a
+  // fault.
+  bool CanDraw() const { return surface != nullptr && fault_ == 0 && IsPageVisible(); }
+  // A value that no page can be laid out with: the page size (42), a text
+  // extent (58), a point outside the device range (42). The first one ends
+  // the sheet: nothing more is drawn, no page ended or begun, and Draw
+  // returns its code (Outcome).
+  void Fail(ResultCode code);
+  ResultCode Fault() const { return fault_; }
+  ResultCode Outcome(ResultCode result) const { return fault_ != 0 ? fault_ : result; }
   std::int32_t PageWidth() const { return pageRect.right - pageRect.left; }
   std::int32_t PageHeight() const { return pageRect.bottom - pageRect.top; }
   // A column of hexadecimal codes: 2.5 cells of the selected font, reckoned
@@ -89,11 +100,12 @@ class KX_BaseSample {
   // Slots 3 and 4 at a size: the face for both, or without one the sheet
   // face with its extension-B companion for codes above U+FFFF.
   void MakeReferenceSlots(std::int32_t tenthsOfPoint, const std::u16string& face);
-  // Rows per block from the page height, blocks per page across width (one
-  // more when the remainder exceeds lastBlockRoom). 58 when not one row or
-  // not one block fits.
-  ResultCode PlanBlocks(std::int32_t rowPitch, std::int32_t blockWidth, std::int32_t width,
-                        std::int32_t lastBlockRoom, BlockPlan& plan) const;
+  // Rows per block from the page height and the row pitch of lineHeight,
+  // blocks per page across width (one more when the remainder exceeds
+  // lastBlockRoom). 58 when not one row or not one block fits, or a block is
+  // wider than any device; 42 for a row spacing that gives no pitch.
+  ResultCode PlanBlocks(std::int32_t lineHeight, std::int64_t blockWidth, std::int32_t width,
+                        std::int64_t lastBlockRoom, BlockPlan& plan) const;
   // Blocks from x = 100 to the right, a new page when the next one passes the
   // right edge, a separator gap units before every block but a page's first,
   // running from top down a full block. top is read at every block, as it
@@ -102,12 +114,17 @@ class KX_BaseSample {
   using BlockDrawer = std::function<void(std::int32_t x, std::size_t first, std::size_t count)>;
   ResultCode LayOutBlocks(const BlockPlan& plan, std::int32_t gap, const std::int32_t& top,
                           const BlockDrawer& drawBlock);
-  // A line height stretched by the row spacing, truncated toward zero.
-  std::int32_t RowPitch(std::int32_t height) const;
-  // Selects a font, remembering the surface's own font for the destructor.
+  // A line height stretched by the row spacing, truncated toward zero. 42
+  // when the spacing is NaN or infinite or leaves the pitch outside
+  // 0..kMaxExtent.
+  ResultCode RowPitch(std::int32_t height, std::int32_t& pitch) const;
+  // Selects a font, remembering the one the surface held before the sheet's
+  // first, for the destructor.
   SurfaceFont SwapFont(SurfaceFont font);
   void MeasureSelectedFont();
+  // Text extents outside 0..kMaxExtent fail with 58 and count as 0.
   SurfaceSize MeasureString(const std::u16string& text);
+  std::int32_t CheckedExtent(std::int32_t length);
   void PutString(std::int32_t x, std::int32_t y, const std::u16string& text);
   // Text on a transparent background; the surface's mode is restored after.
   void PutTransparent(std::int32_t x, std::int32_t y, const std::u16string& text);
@@ -130,7 +147,13 @@ class KX_BaseSample {
   std::int32_t columnCapacity = 0;
 
  private:
-  SurfaceFont surfaceFont_ = 0;  // selected before the sheet's first font
+  bool CanDrawAt(std::initializer_list<std::int64_t> coordinates);
+
+  // The font selected before the sheet's first one, 0 ("none") included; it
+  // is selected again before the sheet's fonts are released.
+  bool hostFontKnown_ = false;
+  SurfaceFont hostFont_ = 0;
+  ResultCode fault_ = 0;
 };
 
 #endif  // OUTPUT_PRINT_SHEETS_KX_BASE_SAMPLE_H

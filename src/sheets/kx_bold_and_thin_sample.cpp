@@ -4,12 +4,17 @@
 
 #include "output_print_results.h"
 #include "platform/code_page.h"
+#include "sheets/layout_limits.h"
 #include "sheets/sheet_pen.h"
 
 namespace {
 
 constexpr std::int32_t kReferenceGlyphSize = 180;
 constexpr std::int32_t kCellMargin = 100;
+// Box edges in font units: any that a job can give (32-bit centres and
+// sizes) and more, yet few enough bits that a cell width times one stays
+// exact in 64.
+constexpr double kMaxFontUnits = 8589934592.0;  // 2^33
 
 }  // namespace
 
@@ -22,14 +27,14 @@ ResultCode KX_BoldAndThinSample::Draw() {
   if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
   const std::string refFontName = params->refFontName;
   const std::u16string face = NarrowToWide(refFontName);
-  if (face.empty()) return DrawGrids(nullptr, nullptr);
+  if (face.empty()) return Outcome(DrawGrids(nullptr, nullptr));
   SheetFont referenceA;
   SheetFont referenceB;
   referenceA.CreatePoint(*surface, params->fontSize1, face);
   referenceB.CreatePoint(*surface, params->fontSize2, face);
   const ResultCode r = DrawGrids(&referenceA, &referenceB);
   SelectFontAt(2);  // a selected font could not be released
-  return r;
+  return Outcome(r);
 }
 
 ResultCode KX_BoldAndThinSample::DrawGrids(const SheetFont* referenceA,
@@ -79,27 +84,71 @@ ResultCode KX_BoldAndThinSample::DrawGuideSection() {
   for (std::size_t i = 0; i < rows && r == 0; ++i) {
     if (cursorY + rowStep > pageRect.bottom) r = NewPage();
     for (std::size_t j = 0; j < width && r == 0 && i * width + j < n; ++j)
-      DrawGuideCell(pageRect.left + static_cast<std::int32_t>(j) * cellPitch, cursorY,
-                    i * width + j, guidePen.handle());
+      r = DrawGuideCell(pageRect.left + static_cast<std::int32_t>(j) * cellPitch, cursorY,
+                        i * width + j, guidePen.handle());
     cursorY += rowStep + lineHeight;  // slot 2's, measured by the cells
   }
   return r;
 }
 
-std::int32_t KX_BoldAndThinSample::FrameWidth(std::int32_t cw) const {
+bool KX_BoldAndThinSample::StretchesFrame() const {
   const double centerX = params->boxData.centerX;
   const double centerY = params->boxData.centerY;
   // A centre y of 0 would divide by zero: the cell width stays.
-  if (std::fabs(centerX - centerY) <= 15.0 || centerY == 0.0) return cw;
-  return static_cast<std::int32_t>(cw * centerX / centerY);
+  return !(std::fabs(centerX - centerY) <= 15.0 || centerY == 0.0);
 }
 
-void KX_BoldAndThinSample::DrawGuideCell(std::int32_t x, std::int32_t y, std::size_t k,
-                                         SurfacePen guidePen) {
+std::int32_t KX_BoldAndThinSample::FrameWidth(std::int32_t cw) const {
+  if (!StretchesFrame()) return cw;
+  return static_cast<std::int32_t>(cw * params->boxData.centerX / params->boxData.centerY);
+}
+
+bool KX_BoldAndThinSample::HasDesignBox() const {
+  const SampleBoxData& box = params->boxData;
+  return upem != 0 && box.centerX != 0.0 && box.centerY != 0.0 && box.width != 0 &&
+         box.height != 0;
+}
+
+KX_BoldAndThinSample::BoxEdges KX_BoldAndThinSample::DesignBoxEdges() const {
+  const SampleBoxData& box = params->boxData;
+  return {static_cast<std::int64_t>(box.centerX - box.width / 2),
+          static_cast<std::int64_t>(box.centerX + box.width / 2),
+          static_cast<std::int64_t>(box.centerY - box.height / 2),
+          static_cast<std::int64_t>(box.centerY + box.height / 2)};
+}
+
+bool KX_BoldAndThinSample::CellFits(std::int32_t x, std::int32_t y, std::int32_t cw,
+                                    std::int32_t lh) const {
+  // Every value is checked as the cell reckons it, apart from the truncation,
+  // so that it is drawn exactly as it always was.
+  const SampleBoxData& box = params->boxData;
+  if (StretchesFrame() && !TruncatesToCoordinate(cw * box.centerX / box.centerY)) return false;
+  if (!IsCoordinate(std::int64_t{x} + FrameWidth(cw))) return false;
+  if (!TruncatesToCoordinate(x + cw * params->xFactor) ||
+      !TruncatesToCoordinate(y + lh * params->yFactor))
+    return false;
+  if (!HasDesignBox()) return true;
+  for (const double edge : {box.centerX - box.width / 2, box.centerX + box.width / 2,
+                            box.centerY - box.height / 2, box.centerY + box.height / 2})
+    if (!TruncatesWithin(edge, -kMaxFontUnits, kMaxFontUnits)) return false;
+  const BoxEdges e = DesignBoxEdges();
+  // Checked in double, drawn in single precision: the range leaves room for
+  // the difference.
+  const double em = static_cast<std::uint32_t>(upem);
+  return TruncatesToCoordinate(x + static_cast<double>(cw * e.left) / em) &&
+         TruncatesToCoordinate(y + static_cast<double>(lh * e.top) / em) &&
+         TruncatesToCoordinate(x + cw - cw * (em - static_cast<double>(e.right)) / em) &&
+         TruncatesToCoordinate(y + lh - lh * (em - static_cast<double>(e.bottom)) / em);
+}
+
+ResultCode KX_BoldAndThinSample::DrawGuideCell(std::int32_t x, std::int32_t y, std::size_t k,
+                                               SurfacePen guidePen) {
   const std::uint32_t code = codes[k];
   SelectFontAt(7);
   const std::int32_t cw = cellWidth;
   const std::int32_t lh = lineHeight;
+  // A fault of a font measured before: not even the guide pen is taken up.
+  if (Fault() != 0 || !CellFits(x, y, cw, lh)) return Outcome(kBadData);
   const std::int32_t frameWidth = FrameWidth(cw);
 
   const SurfacePen previousPen = surface->UsePen(guidePen);
@@ -120,20 +169,13 @@ void KX_BoldAndThinSample::DrawGuideCell(std::int32_t x, std::int32_t y, std::si
   const std::int32_t lr = lineHeight;
   SelectFontAt(2);
   DrawCode(x + cr, y + lh + lr - lineHeight, code);
+  return 0;
 }
 
 void KX_BoldAndThinSample::DrawDesignBox(std::int32_t x, std::int32_t y, std::int32_t cw,
                                          std::int32_t lh) {
-  const double centerX = params->boxData.centerX;
-  const double centerY = params->boxData.centerY;
-  const std::int32_t width = params->boxData.width;
-  const std::int32_t height = params->boxData.height;
-  if (upem == 0 || centerX == 0.0 || centerY == 0.0 || width == 0 || height == 0) return;
-  // Font units from the em's top-left corner, y downwards.
-  const auto left = static_cast<std::int64_t>(centerX - width / 2);
-  const auto right = static_cast<std::int64_t>(centerX + width / 2);
-  const auto top = static_cast<std::int64_t>(centerY - height / 2);
-  const auto bottom = static_cast<std::int64_t>(centerY + height / 2);
+  if (!HasDesignBox()) return;
+  const auto [left, right, top, bottom] = DesignBoxEdges();
   const float em = static_cast<float>(static_cast<std::uint32_t>(upem));
   const float emRight = em - static_cast<float>(right);
   const float emBottom = em - static_cast<float>(bottom);

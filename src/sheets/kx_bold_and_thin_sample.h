@@ -16,10 +16,23 @@ class KX_BoldAndThinSample : public KX_BaseSample {
  private:
   ResultCode DrawGrids(const SheetFont* referenceA, const SheetFont* referenceB);
   ResultCode DrawGuideSection();
-  void DrawGuideCell(std::int32_t x, std::int32_t y, std::size_t k, SurfacePen guidePen);
-  // The frame width: the cell width, stretched by centerX / centerY when
-  // the centres lie more than 15 apart.
+  // 42, and nothing drawn, when factors, box data or upem put the cell's
+  // guides, frame or design box outside the device range.
+  ResultCode DrawGuideCell(std::int32_t x, std::int32_t y, std::size_t k, SurfacePen guidePen);
+  bool CellFits(std::int32_t x, std::int32_t y, std::int32_t cw, std::int32_t lh) const;
+  // Whether the centres lie more than 15 apart, the second non-zero.
+  bool StretchesFrame() const;
+  // The frame width: the cell width, stretched by centerX / centerY.
   std::int32_t FrameWidth(std::int32_t cw) const;
+  bool HasDesignBox() const;
+  // The design box in font units from the em's top-left corner, y downwards.
+  struct BoxEdges {
+    std::int64_t left;
+    std::int64_t right;
+    std::int64_t top;
+    std::int64_t bottom;
+  };
+  BoxEdges DesignBoxEdges() const;
   void DrawDesignBox(std::int32_t x, std::int32_t y, std::int32_t cw, std::int32_t lh);
 };
 

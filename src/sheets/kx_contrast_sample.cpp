@@ -20,7 +20,7 @@ void KX_ContrastSample::Prepare(const SampleParams* given) {
 ResultCode KX_ContrastSample::Draw() {
   if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
   const ReferenceFonts listFonts(*surface, params->fontSize1, refFontNames);
-  std::int32_t listWidth = 0;
+  std::int64_t listWidth = 0;  // as many fonts as the list names
   for (const std::unique_ptr<SheetFont>& font : listFonts.fonts()) {
     SelectFont(font.get());
     listWidth += cellWidth;
@@ -30,16 +30,15 @@ ResultCode KX_ContrastSample::Draw() {
   SelectFontAt(5);
   const std::int32_t glyphWidth = cellWidth;
   BlockPlan plan;
-  ResultCode r = PlanBlocks(RowPitch(lineHeight),
-                            codeWidth + 2 * glyphWidth + listWidth + kBlockGap, PageWidth(),
-                            glyphWidth + codeWidth, plan);
+  ResultCode r = PlanBlocks(lineHeight, codeWidth + 2 * glyphWidth + listWidth + kBlockGap,
+                            PageWidth(), glyphWidth + codeWidth, plan);
   if (r == 0) {
     r = LayOutBlocks(plan, kBlockGap / 2, kTop,
                      [&](std::int32_t x, std::size_t first, std::size_t count) {
                        const BlockRows rows = {codes, first, count, kTop, plan.rowPitch};
                        DrawCodeColumn(*this, x, rows, captionHeight);
-                       std::int32_t column = DrawReferenceColumn(*this, x + codeWidth, rows);
-                       column = DrawFontColumns(*this, column, rows, listFonts);
+                       const std::int64_t column = DrawFontColumns(
+                           *this, DrawReferenceColumn(*this, x + codeWidth, rows), rows, listFonts);
                        SelectFontAt(5);
                        for (std::size_t row = 0; row < count; ++row)
                          DrawCharClipped(column, rows.RowY(row),
@@ -47,5 +46,5 @@ ResultCode KX_ContrastSample::Draw() {
                      });
   }
   SelectFontAt(2);  // a selected font could not be released
-  return r;
+  return Outcome(r);
 }

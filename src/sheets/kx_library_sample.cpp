@@ -16,14 +16,16 @@ ResultCode KX_LibrarySample::Draw() {
   SelectFontAt(5);
   codes.clear();
   const std::int32_t type = params == nullptr ? -1 : params->libraryType;
-  if (!IsLibraryType(type)) return kUnknownLibraryType;
+  if (!IsLibraryType(type)) return Outcome(kUnknownLibraryType);
   codes = LibraryRepertoire(type);
-  return type == 0 ? DrawCodeGrid(false) : DrawGroups();
+  return Outcome(type == 0 ? DrawCodeGrid(false) : DrawGroups());
 }
 
 void KX_LibrarySample::DrawGroupNumber(std::size_t group) {
   // The range decides even with the page filter off.
-  if (surface == nullptr || pageNumber < params->startPage || pageNumber > params->endPage) return;
+  if (surface == nullptr || Fault() != 0 || pageNumber < params->startPage ||
+      pageNumber > params->endPage)
+    return;
   char number[16];
   std::snprintf(number, sizeof number, "%03d", static_cast<int>(group));
   const std::u16string text = AsciiToWide(number);
@@ -32,8 +34,10 @@ void KX_LibrarySample::DrawGroupNumber(std::size_t group) {
 }
 
 ResultCode KX_LibrarySample::DrawGroups() {
-  if (cellWidth <= 0 || PageWidth() / cellWidth == 0) return kFontTooLarge;
-  const std::int32_t pitch = RowPitch(lineHeight);
+  // Also a page narrower than its margins.
+  if (cellWidth <= 0 || PageWidth() / cellWidth <= 0) return kFontTooLarge;
+  std::int32_t pitch = 0;
+  if (const ResultCode bad = RowPitch(lineHeight, pitch)) return bad;
   ResultCode r = 0;
   std::int32_t x = kLeft;
   for (std::size_t i = 0; i < codes.size() && r == 0; ++i) {

@@ -13,9 +13,9 @@ ResultCode KX_ListSample::Draw() {
   SelectFontAt(5);
   const std::int32_t glyphWidth = cellWidth;
   BlockPlan plan;
-  const ResultCode planned = PlanBlocks(RowPitch(lineHeight), codeWidth + glyphWidth + kBlockGap,
-                                        PageWidth(), glyphWidth + codeWidth, plan);
-  if (planned != 0) return planned;
+  const ResultCode planned = PlanBlocks(lineHeight, codeWidth + glyphWidth + kBlockGap, PageWidth(),
+                                        glyphWidth + codeWidth, plan);
+  if (planned != 0) return Outcome(planned);
   return LayOutBlocks(plan, kBlockGap / 2, kTop,
                       [&](std::int32_t x, std::size_t first, std::size_t count) {
                         cursorY = kTop;

@@ -36,7 +36,7 @@ ResultCode KX_MultiContrastSample::Draw() {
   if (refFontNames.empty()) return kFileNotFound;
   if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
   const ReferenceFonts listFonts(*surface, params->fontSize1, refFontNames);
-  std::int32_t listWidth = 0;
+  std::int64_t listWidth = 0;  // as many fonts as the list names
   std::int32_t tallest = 0;
   for (const std::unique_ptr<SheetFont>& font : listFonts.fonts()) {
     SelectFont(font.get());
@@ -49,9 +49,10 @@ ResultCode KX_MultiContrastSample::Draw() {
   const CodeColumn code = MeasureCodeColumn();
   const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
   const std::int32_t usableWidth = pageRect.right - kLeft;
-  if (lastCellWidth > 0) columnCapacity = (usableWidth - codeWidth) / lastCellWidth;
+  if (lastCellWidth > 0 && Fault() == 0)
+    columnCapacity = (usableWidth - codeWidth) / lastCellWidth;
   BlockPlan plan;
-  ResultCode r = PlanBlocks(RowPitch(tallest), codeWidth + listWidth + kBlockGap, usableWidth,
+  ResultCode r = PlanBlocks(tallest, codeWidth + listWidth + kBlockGap, usableWidth,
                             listWidth + codeWidth, plan);
   if (r == 0) {
     // Rows start below the rule of the page they are on: pages before the
@@ -65,5 +66,5 @@ ResultCode KX_MultiContrastSample::Draw() {
                      });
   }
   SelectFontAt(2);  // a selected font could not be released
-  return r;
+  return Outcome(r);
 }

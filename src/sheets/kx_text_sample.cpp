@@ -10,9 +10,15 @@ bool KX_TextSample::StartsLine(std::size_t i) const {
 
 ResultCode KX_TextSample::Draw() {
   SelectFontAt(5);
+  return Outcome(LayOutLines());
+}
+
+ResultCode KX_TextSample::LayOutLines() {
   if (cellWidth <= 0) return kFontTooLarge;  // nothing measured
   const std::int32_t columns = PageWidth() / cellWidth;
   if (columns <= 0) return kFontTooLarge;  // also a page narrower than its margins
+  std::int32_t pitch = 0;
+  if (const ResultCode bad = RowPitch(lineHeight, pitch)) return bad;
   const std::size_t n = codes.size();
   ResultCode r = 0;
   std::size_t i = 0;
@@ -25,7 +31,7 @@ ResultCode KX_TextSample::Draw() {
                kIndexCodeBase + static_cast<std::uint32_t>(i));
       ++i;
     }
-    if (i < n) cursorY += RowPitch(lineHeight);
+    if (i < n) cursorY += pitch;
   }
   return r;
 }

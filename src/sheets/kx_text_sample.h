@@ -11,6 +11,7 @@ class KX_TextSample : public KX_BaseSample {
   ResultCode Draw() override;
 
  private:
+  ResultCode LayOutLines();
   bool StartsLine(std::size_t i) const;
 };
 

@@ -29,7 +29,7 @@ std::int32_t DrawReferenceColumn(KX_BaseSample& sheet, std::int32_t x, const Blo
   return x + sheet.CellWidth();
 }
 
-std::int32_t DrawFontColumns(KX_BaseSample& sheet, std::int32_t x, const BlockRows& rows,
+std::int64_t DrawFontColumns(KX_BaseSample& sheet, std::int64_t x, const BlockRows& rows,
                              const ReferenceFonts& fonts) {
   for (const std::unique_ptr<SheetFont>& font : fonts.fonts()) {
     sheet.SelectFont(font.get());

@@ -46,7 +46,9 @@ void DrawCodeColumn(KX_BaseSample& sheet, std::int32_t x, const BlockRows& rows,
 // the next column's x, past the slot that drew the last row.
 std::int32_t DrawReferenceColumn(KX_BaseSample& sheet, std::int32_t x, const BlockRows& rows);
 // One column of the listed codes per font, in order; returns the next x.
-std::int32_t DrawFontColumns(KX_BaseSample& sheet, std::int32_t x, const BlockRows& rows,
+// However long the list, x does not wrap: a column beyond the device range
+// ends the sheet.
+std::int64_t DrawFontColumns(KX_BaseSample& sheet, std::int64_t x, const BlockRows& rows,
                              const ReferenceFonts& fonts);
 
 #endif  // OUTPUT_PRINT_SHEETS_REFERENCE_COLUMNS_H

@@ -72,13 +72,17 @@ SurfaceFont RecordingSurface::CreateHeightFont(std::int32_t height, std::int32_t
 }
 
 SurfaceFont RecordingSurface::UseFont(SurfaceFont font) {
+  if (font != original_ && (fonts_.count(font) == 0 || releasedFonts_.count(font) != 0))
+    staleFontUses_.push_back(font);
   const SurfaceFont previous = selected_;
   selected_ = font;
   return previous;
 }
 
 void RecordingSurface::ReleaseFont(SurfaceFont font) {
-  // GDI refuses to delete the selected font; so does this surface.
+  // GDI refuses to delete the selected font; so does this surface. Either
+  // way the caller has given it up.
+  releasedFonts_.insert(font);
   if (font != selected_) fonts_.erase(font);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ class RecordingSurface : public DrawingSurface {
   void FailEndPage(int call) { failEnd_ = call; }
   // Adds the face of the selected font to every text record.
   void ShowFaces() { showFaces_ = true; }
+  // The font selected before anyone draws, in place of the surface's own
+  // (1000); 0 is "none".
+  void StartWithFont(SurfaceFont font) { selected_ = original_ = font; }
+  SurfaceFont original() const { return original_; }
+  // UseFont arguments that were neither live nor the original font: released
+  // ones (a host surface may have freed them) or ones never made here.
+  const std::vector<SurfaceFont>& StaleFontUses() const { return staleFontUses_; }
 
   const std::vector<std::string>& calls() const { return calls_; }
   // The recorded lines that begin with prefix.
@@ -71,6 +79,9 @@ class RecordingSurface : public DrawingSurface {
   std::map<SurfaceFont, Font> fonts_;
   SurfaceFont nextFont_ = 1;
   SurfaceFont selected_ = 1000;  // the surface's own font
+  SurfaceFont original_ = 1000;
+  std::set<SurfaceFont> releasedFonts_;
+  std::vector<SurfaceFont> staleFontUses_;
   SurfacePen selectedPen_ = 2000;
   SurfacePen nextPen_ = 1;
   int livePens_ = 0;

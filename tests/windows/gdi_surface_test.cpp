@@ -1,10 +1,12 @@
 // GdiSurface draws and measures a character above U+FFFF with the font's own
-// glyph, where Wine's plain text calls give a .notdef box per UTF-16 unit.
+// glyph, where Wine's plain text calls give a .notdef box per UTF-16 unit,
+// and makes point fonts of any size.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,39 @@ TEST_F(GdiSurfaceSurrogates, MeasureTextGivesTheGlyphsAdvance) {
   const SurfaceSize size = surface_.MeasureText(kExtensionB.c_str(), 2);
   EXPECT_EQ(size.cx, abc.abcA + static_cast<int>(abc.abcB) + abc.abcC);
   EXPECT_EQ(size.cy, metrics.tmHeight);
+}
+
+// Point sizes become device heights in 64 bits, so that no size wraps to a
+// small font; an em beyond the largest that fonts are rasterized at (65535)
+// gets the largest, where GDI would make it one unit high.
+TEST(GdiSurfaceFonts, PointFontsOfAnySizeGetTheirHeightOrTheLargestEm) {
+  DibCanvas canvas(16, 16, L"墨岚砚秀扩展B", 16);
+  GdiSurface surface(canvas.dc());
+  const int dpi = GetDeviceCaps(canvas.dc(), LOGPIXELSY);
+  struct Case {
+    std::int32_t tenthsOfPoint;
+    LONG height;
+  };
+  const Case cases[] = {
+      {120, -(dpi * 120 / 720)},
+      {-120, -(dpi * 120 / 720)},
+      {2000, -(dpi * 2000 / 720)},
+      {720 * 65535 / dpi + 720, -65535},
+      {std::numeric_limits<std::int32_t>::max(), -65535},
+      {std::numeric_limits<std::int32_t>::min(), -65535},
+  };
+  for (const Case& c : cases) {
+    const SurfaceFont font = surface.CreatePointFont(c.tenthsOfPoint, u"墨岚砚秀扩展B");
+    ASSERT_NE(font, 0u) << c.tenthsOfPoint;
+    LOGFONTW logical = {};
+    ASSERT_EQ(GetObjectW(reinterpret_cast<HGDIOBJ>(font), sizeof logical, &logical),
+              static_cast<int>(sizeof logical));
+    EXPECT_EQ(logical.lfHeight, c.height) << c.tenthsOfPoint;
+    const SurfaceFont previous = surface.UseFont(font);
+    EXPECT_GE(surface.MeasureText(u"中", 1).cy, -c.height) << c.tenthsOfPoint;
+    surface.UseFont(previous);
+    surface.ReleaseFont(font);
+  }
 }
 
 }  // namespace
