@@ -6,6 +6,7 @@
 #include "job_machine.h"
 #include "output_print_results.h"
 #include "platform/native/memory_machine.h"
+#include "platform/system_calls.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ struct Way {
   Lines calls;      // of the font-building library, in order
   Names kept;       // the inputs still there afterwards
 };
+
+void PrintTo(const Way& way, std::ostream* out) { *out << way.what; }
 
 class JobWays : public JobMachine, public ::testing::WithParamInterface<Way> {};
 
@@ -73,11 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
              "ConvertVLBToOTF 1002.vlb 1002.otf GlyphForge-OTF.ini family 1002"},
             kUnread},
         Way{"kind 5: one sheet of all the fonts over the files' codes united, none renumbered",
-            {{u"one.vec", {0x4E00, 0x4E01}}, {u"p@two.vec", {0x4E01, 0x4E02}},
+            {{u"one.vec", {0x4E00, 0x4E01}},
+             {u"p@two.vec", {0x4E01, 0x4E02}},
              {u"three.vec", {0x4E02, 0x4E03}}},
             "<sampleType>5</sampleType>"
             "<printFiles><f>one.vec</f><f>p@two.vec</f><f>three.vec</f></printFiles>",
-            {"1001+1002+1003+ closed [1001.otf 1002.otf 1003.otf] 1001:一|丁|丂|七 1002:一|丁|丂|七 "
+            {"1001+1002+1003+ closed [1001.otf 1002.otf 1003.otf] 1001:一|丁|丂|七 "
+             "1002:一|丁|丂|七 "
              "1003:一|丁|丂|七"},
             {"SingleVECToVLB one.vec 1001.vlb",
              "ConvertVLBToOTF 1001.vlb 1001.otf GlyphForge-OTF.ini family 1001",
@@ -146,5 +151,205 @@ INSTANTIATE_TEST_SUITE_P(
              "CreateYSttf E:\\Ftp\\PrintFile\\y.bec 1001.blb 1001.ttf GlyphForge-TTF.ini "
              "family 1001"},
             {u"codes.txt", u"ref.TTF", u"y.bec"}}));
+
+// One way a job fails, with what was printed before it stopped.
+enum class Fault { None, NoLibrary, Missing, Failing, NoPrinter, NotStarted, Refused };
+struct Failure {
+  const char* what;
+  Fault fault;
+  const char* function;  // of the font-building library, for Missing and Failing
+  std::string xml;
+  ResultCode expected;
+  Lines documents;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.what; }
+
+class JobFailures : public JobMachine, public ::testing::WithParamInterface<Failure> {
+ protected:
+  void Inflict(Fault fault, const char* function) {
+    switch (fault) {
+      case Fault::None:
+        break;
+      case Fault::NoLibrary:
+        library.Remove("");
+        break;
+      case Fault::Missing:
+        library.Remove(function);
+        break;
+      case Fault::Failing:
+        library.failing.insert(function);
+        break;
+      case Fault::NoPrinter:
+        printer.openFailure = kPrintDialogFailed;
+        break;
+      case Fault::NotStarted:
+        printer.openFailure = kStartDocFailed;
+        break;
+      case Fault::Refused:
+        printer.refusesDocuments = true;
+        break;
+    }
+  }
+};
+
+TEST_P(JobFailures, StopWithTheirCodeAndKeepTheirInputs) {
+  const Failure& failure = GetParam();
+  SCOPED_TRACE(failure.what);
+  PutGlyphFile(u"a.vec", {0x4E2D, 0x6587});
+  PutGlyphFile(u"b.vec", {0x5B57});
+  PutInput(u"ref.TTF", "Ref");
+  PutInput(u"bad.vlb", "no library");
+  Inflict(failure.fault, failure.function);
+  EXPECT_EQ(Run("<root>" + failure.xml + "</root>"), failure.expected);
+  EXPECT_EQ(Summaries(), failure.documents);
+  EXPECT_EQ(Sorted(InputFiles()), Sorted({u"a.vec", u"b.vec", u"bad.vlb", u"ref.TTF"}));
+  ExpectNothingStaged();
+}
+
+const std::string kTextOfA = "<sampleType>3</sampleType><printFiles><f>a.vec</f></printFiles>";
+const std::string kMergeOfAB =
+    "<sampleType>3</sampleType><merge>true</merge><printFiles><f>a.vec</f><f>b.vec</f>"
+    "</printFiles>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, JobFailures,
+    ::testing::Values(
+        Failure{"a print file that is not there stops the job after the files before it",
+                Fault::None,
+                nullptr,
+                "<sampleType>1</sampleType>"
+                "<printFiles><f>a.vec</f><f>missing.vec</f><f>b.vec</f></printFiles>",
+                kPrintFileNotUploaded,
+                {"a.vec closed [1001.otf] 1001:一|丁"}},
+        Failure{"kind 5: a file that fails stops the job before anything is printed",
+                Fault::None,
+                nullptr,
+                "<sampleType>5</sampleType><printFiles><f>a.vec</f><f>missing.vec</f>"
+                "</printFiles>",
+                kPrintFileNotUploaded,
+                {}},
+        Failure{"kind 2: a reference column that cannot be built, also before a good one",
+                Fault::None,
+                nullptr,
+                "<sampleType>2</sampleType><refExFiles><f>missing.vec</f><f>b.vec</f>"
+                "</refExFiles><printFiles><f>a.vec</f></printFiles>",
+                kPrintFileNotUploaded,
+                {}},
+        Failure{"a merge stops at the first file that cannot join, before printing",
+                Fault::None,
+                nullptr,
+                "<sampleType>3</sampleType><merge>true</merge>"
+                "<printFiles><f>a.vec</f><f>missing.vec</f></printFiles>",
+                kPrintFileNotUploaded,
+                {}},
+        Failure{"no font-building library",
+                Fault::NoLibrary,
+                nullptr,
+                kTextOfA,
+                kGlyphForgeFunctionMissing,
+                {}},
+        Failure{"no renumbering function",
+                Fault::Missing,
+                "ModifyVLBCode",
+                kTextOfA,
+                kGlyphForgeFunctionMissing,
+                {}},
+        Failure{"the conversion to a library fails",
+                Fault::Failing,
+                "SingleVECToVLB",
+                kTextOfA,
+                kLibraryConversionFailed,
+                {}},
+        Failure{"the renumbering fails",
+                Fault::Failing,
+                "ModifyVLBCode",
+                kTextOfA,
+                kRenumberFailed,
+                {}},
+        Failure{"the merge fails", Fault::Failing, "MergeVLBFile", kMergeOfAB, kMergeFailed, {}},
+        Failure{"a reference font without a name",
+                Fault::Failing,
+                "GetOTFChineseName",
+                "<sampleType>2</sampleType><refFile>ref.TTF</refFile>"
+                "<printFiles><f>a.vec</f></printFiles>",
+                kFontNameFailed,
+                {}},
+        Failure{"a print file of no font kind",
+                Fault::None,
+                nullptr,
+                "<sampleType>3</sampleType><printFiles><f>x.txt</f></printFiles>",
+                kUnsupportedFileFormat,
+                {}},
+        Failure{"the font build fails",
+                Fault::Failing,
+                "ConvertVLBToOTF",
+                kTextOfA,
+                kFontConversionFailed,
+                {}},
+        Failure{"a library the glyph cache cannot read gives the glyph cache's code",
+                Fault::None,
+                nullptr,
+                "<sampleType>3</sampleType><printFiles><f>bad.vlb</f></printFiles>",
+                kFileDataError,
+                {}},
+        Failure{"no default printer", Fault::NoPrinter, nullptr, kTextOfA, kPrintDialogFailed, {}},
+        Failure{"a document that does not start",
+                Fault::NotStarted,
+                nullptr,
+                kTextOfA,
+                kStartDocFailed,
+                {}},
+        Failure{"a printer that refuses the document: no second copy",
+                Fault::Refused,
+                nullptr,
+                "<sampleType>3</sampleType><copies>2</copies><printFiles><f>a.vec</f>"
+                "</printFiles>",
+                kStartDocFailed,
+                {"a.vec closed [1001.otf] 1001:一,丁"}},
+        Failure{"a sheet whose font fits no cell is aborted",
+                Fault::None,
+                nullptr,
+                "<sampleType>3</sampleType><fontSize1>8000</fontSize1>"
+                "<printFiles><f>a.vec</f><f>b.vec</f></printFiles>",
+                kFontTooLarge,
+                {"a.vec aborted [1001.otf]"}},
+        Failure{"a library sheet of no library type is aborted",
+                Fault::None,
+                nullptr,
+                "<sampleType>4</sampleType><libraryType>9</libraryType>"
+                "<printFiles><f>a.vec</f></printFiles>",
+                kUnknownLibraryType,
+                {"a.vec aborted [1001.otf]"}}));
+
+// Refused before the first build: no wait, no INI name, no library call.
+TEST_F(JobMachine, UnknownKindsAreRefusedBeforeAnythingIsBuilt) {
+  PutGlyphFile(u"a.vec", {0x4E2D});
+  for (const char* kind : {"99", "-1"}) {
+    EXPECT_EQ(Run(std::string("<root><sampleType>") + kind +
+                  "</sampleType><printFiles><f>a.vec</f></printFiles></root>"),
+              kUnknownSampleKind)
+        << kind;
+  }
+  EXPECT_EQ(Clock().now(), kStart);
+  EXPECT_EQ(System().readProfileText(u"C:\\Suite\\GlyphForge-OTF.ini", u"NAME", u"ChnName"), u"");
+  EXPECT_EQ(library.calls, Lines{});
+  EXPECT_TRUE(printer.documents().empty());
+  EXPECT_EQ(InputFiles(), Names{u"a.vec"});
+}
+
+// Pages go to the printer in 16 bits; the sheet filters with the full range.
+TEST_F(JobMachine, PrintRangeAndOrientationReachThePrinter) {
+  PutGlyphFile(u"a.vec", {0x4E2D});
+  ASSERT_EQ(Run("<root><sampleType>3</sampleType><startPage>2</startPage><endPage>70000"
+                "</endPage><landscapeMode>true</landscapeMode>"
+                "<printFiles><f>a.vec</f></printFiles></root>"),
+            0);
+  ASSERT_EQ(printer.documents().size(), 1u);
+  const FakePrinter::Document& document = printer.documents()[0];
+  EXPECT_EQ(document.fromPage, 2);
+  EXPECT_EQ(document.toPage, 4464);
+  EXPECT_TRUE(document.landscape);
+}
 
 }  // namespace

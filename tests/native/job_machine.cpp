@@ -86,8 +86,7 @@ void Save(const char* path, const suite::GlyphSet& set) {
 }
 
 std::int32_t ToLibrary(const char* function, const char* glyphFile, const char* libraryFile) {
-  builder->calls.push_back(std::string(function) + " " + Base(glyphFile) + " " +
-                           Base(libraryFile));
+  builder->calls.push_back(std::string(function) + " " + Base(glyphFile) + " " + Base(libraryFile));
   std::optional<suite::GlyphSet> set = Load(glyphFile);
   if (Fails(function) || !set) return 0;
   set->kind = suite::libraryKindFor(set->kind);
@@ -104,8 +103,7 @@ std::int32_t SingleVECXToVLB(const char* glyphFile, const char* libraryFile) {
 }
 
 std::int32_t ModifyVLBCode(const char* libraryFile, std::int32_t firstCode) {
-  builder->calls.push_back("ModifyVLBCode " + Base(libraryFile) + " " +
-                           std::to_string(firstCode));
+  builder->calls.push_back("ModifyVLBCode " + Base(libraryFile) + " " + std::to_string(firstCode));
   std::optional<suite::GlyphSet> set = Load(libraryFile);
   if (Fails("ModifyVLBCode") || !set) return 0;
   for (std::size_t i = 0; i < set->glyphs.size(); ++i)
@@ -116,8 +114,8 @@ std::int32_t ModifyVLBCode(const char* libraryFile, std::int32_t firstCode) {
 
 std::int32_t ToFont(const char* function, std::string companion, const char* libraryFile,
                     const char* fontFile, const char* iniFile) {
-  const std::u16string family = System().readProfileText(NarrowToWide(iniFile), u"NAME",
-                                                         u"ChnName");
+  const std::u16string family =
+      System().readProfileText(NarrowToWide(iniFile), u"NAME", u"ChnName");
   builder->calls.push_back(std::string(function) + companion + " " + Base(libraryFile) + " " +
                            Base(fontFile) + " " + Base(iniFile) + " family " +
                            WideToNarrow(family));
@@ -225,10 +223,11 @@ void JobMachine::PutGlyphFile(const std::u16string& name, const std::vector<std:
   const std::u16string extension = name.substr(name.rfind(u'.') + 1);
   suite::GlyphSet set;
   set.kind = suite::FileKind::Vec;
-  const std::pair<const char16_t*, suite::FileKind> kinds[] = {
-      {u"vecx", suite::FileKind::Vecx}, {u"bec", suite::FileKind::Bec},
-      {u"becx", suite::FileKind::Becx}, {u"vlb", suite::FileKind::Vlb},
-      {u"blb", suite::FileKind::Blb}};
+  const std::pair<const char16_t*, suite::FileKind> kinds[] = {{u"vecx", suite::FileKind::Vecx},
+                                                               {u"bec", suite::FileKind::Bec},
+                                                               {u"becx", suite::FileKind::Becx},
+                                                               {u"vlb", suite::FileKind::Vlb},
+                                                               {u"blb", suite::FileKind::Blb}};
   for (const auto& [text, kind] : kinds)
     if (extension == text) set.kind = kind;
   for (std::uint32_t code : codes) set.glyphs.push_back({code, 500, {}});

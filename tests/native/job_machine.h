@@ -44,9 +44,8 @@ class FakePrinter {
 
  private:
   class Opened;
-  static ResultCode Open(const std::u16string& name, std::uint16_t fromPage,
-                         std::uint16_t toPage, bool landscape,
-                         std::unique_ptr<PrinterDocument>& document);
+  static ResultCode Open(const std::u16string& name, std::uint16_t fromPage, std::uint16_t toPage,
+                         bool landscape, std::unique_ptr<PrinterDocument>& document);
 
   static FakePrinter* installed_;
   PrinterCalls saved_;

@@ -139,8 +139,8 @@ std::vector<std::u16string> RegisteredPrivateFonts() { return TheMachine().priva
 void ClearMemoryMachine() { TheMachine() = Machine(); }
 
 SystemCalls& System() {
-  static SystemCalls calls = {FileExists,      RemoveFile,       CopyFileReplacing,
-                              ReadWholeFile,   FullPath,         WriteProfileText,
-                              ReadProfileText, AddPrivateFont,   RemovePrivateFont};
+  static SystemCalls calls = {FileExists,      RemoveFile,     CopyFileReplacing,
+                              ReadWholeFile,   FullPath,       WriteProfileText,
+                              ReadProfileText, AddPrivateFont, RemovePrivateFont};
   return calls;
 }

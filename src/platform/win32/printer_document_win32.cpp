@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <commdlg.h>
 
 #include "output_print_gdi.h"
 #include "output_print_results.h"
