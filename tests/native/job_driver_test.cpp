@@ -5,6 +5,7 @@
 #include "job/staged_files.h"
 #include "job_machine.h"
 #include "output_print_results.h"
+#include "platform/module.h"
 #include "platform/native/memory_machine.h"
 #include "platform/system_calls.h"
 
@@ -332,7 +333,9 @@ TEST_F(JobMachine, UnknownKindsAreRefusedBeforeAnythingIsBuilt) {
         << kind;
   }
   EXPECT_EQ(Clock().now(), kStart);
-  EXPECT_EQ(System().readProfileText(u"C:\\Suite\\GlyphForge-OTF.ini", u"NAME", u"ChnName"), u"");
+  EXPECT_EQ(System().readProfileText(ApplicationDirectory() + u"GlyphForge-OTF.ini", u"NAME",
+                                     u"ChnName"),
+            u"");
   EXPECT_EQ(library.calls, Lines{});
   EXPECT_TRUE(printer.documents().empty());
   EXPECT_EQ(InputFiles(), Names{u"a.vec"});

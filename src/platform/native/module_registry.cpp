@@ -31,4 +31,5 @@ void* LibraryFunction(ModuleHandle module, const char* name) {
   return found == functions.end() ? nullptr : found->second;
 }
 
-std::u16string ApplicationDirectory() { return kNativeApplicationDirectory; }
+// Where the in-memory machine keeps the host program.
+std::u16string ApplicationDirectory() { return u"C:\\Suite\\"; }

@@ -13,7 +13,4 @@ using ModuleFunctions = std::map<std::string, void*>;
 void RegisterModule(const std::u16string& fileName, ModuleFunctions functions);
 void UnregisterModule(const std::u16string& fileName);
 
-// What ApplicationDirectory() gives natively.
-inline constexpr char16_t kNativeApplicationDirectory[] = u"C:\\Suite\\";
-
 #endif  // OUTPUT_PRINT_PLATFORM_NATIVE_MODULE_REGISTRY_H
