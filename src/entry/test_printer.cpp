@@ -16,8 +16,8 @@ void PrintTestSheet(const SampleParams* params) {
     drawn = sheet->Draw() == 0;  // nothing reaches the host
   }
   sheet.reset();
-  // A sheet that cannot be drawn would come out as a blank "Testing" page.
   if (document == nullptr) return;
+  // A sheet that cannot be drawn would come out as a blank "Testing" page.
   if (drawn) {
     document->Close();
   } else {
