@@ -1,25 +1,26 @@
 #include "entry/test_printer.h"
 
-#include "platform/win32/printer_document.h"
+#include "platform/printer_document.h"
 #include "sheets/kind_table.h"
 
 void PrintTestSheet(const SampleParams* params) {
   if (params == nullptr) return;
   const KindRow* row = FindKind(params->sampleType);
   if (row == nullptr || !row->testPrinter) return;
-  PrinterDocument document;
+  std::unique_ptr<PrinterDocument> document;
   std::unique_ptr<KX_BaseSample> sheet = row->create();
   bool drawn = false;
-  if (OpenPrinterDocument(document, u"Testing", 1, 1, false) == 0) {
-    sheet->SetSurface(document.surface.get());
+  if (Printer().openDocument(u"Testing", 1, 1, false, document) == 0) {
+    sheet->SetSurface(&document->Surface());
     sheet->Prepare(params);
     drawn = sheet->Draw() == 0;  // nothing reaches the host
   }
   sheet.reset();
+  if (document == nullptr) return;
   // A sheet that cannot be drawn would come out as a blank "Testing" page.
   if (drawn) {
-    ClosePrinterDocument(document);
+    document->Close();
   } else {
-    AbortPrinterDocument(document);
+    document->Abort();
   }
 }

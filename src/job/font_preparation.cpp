@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "glyph_depot.h"
 #include "job/file_kind.h"
 #include "job/input_files.h"
 #include "job/job_directories.h"
 #include "job/staged_files.h"
 #include "output_print_results.h"
 #include "platform/code_page.h"
+#include "platform/glyph_cache.h"
 #include "platform/module.h"
 #include "platform/system_calls.h"
 
@@ -110,11 +110,7 @@ ResultCode RenumberLibrary(const PrintJob& job, const std::u16string& libraryPat
 }
 
 ResultCode ReadCodeSet(const std::u16string& libraryPath, CodeList& codes) {
-  KXGD_File* handle = nullptr;
-  ResultCode result = KXGD_OpenFile(Ansi(libraryPath).c_str(), &handle);
-  if (result == 0) result = KXGD_GetCodeSet(handle, &codes);
-  KXGD_CloseFile(handle);
-  return result;
+  return GlyphCache().readCodeSet(Ansi(libraryPath), codes);
 }
 
 ResultCode BuildFont(const PrintJob& job, const std::u16string& libraryPath,

@@ -2,20 +2,20 @@
 
 #include "job/time_stamp.h"
 #include "output_print_results.h"
-#include "platform/win32/printer_document.h"
+#include "platform/printer_document.h"
 #include "sheets/kind_table.h"
 #include "sheets/kx_contrast_sample.h"
 #include "sheets/kx_multi_contrast_sample.h"
 
 namespace {
 
-// The print range goes to the dialog record as 16-bit page numbers; the
-// sheet still filters with the full values.
-ResultCode OpenJobDocument(PrinterDocument& document, const PrintJob& job,
+// The print range reaches the printer as 16-bit page numbers; the sheet
+// still filters with the full values.
+ResultCode OpenJobDocument(std::unique_ptr<PrinterDocument>& document, const PrintJob& job,
                            const std::u16string& name) {
-  return OpenPrinterDocument(document, name, static_cast<std::uint16_t>(job.params.startPage),
-                             static_cast<std::uint16_t>(job.params.endPage),
-                             job.params.landscapeMode);
+  return Printer().openDocument(name, static_cast<std::uint16_t>(job.params.startPage),
+                                static_cast<std::uint16_t>(job.params.endPage),
+                                job.params.landscapeMode, document);
 }
 
 // Draws the prepared sheet into the open document and ends it; a sheet that
@@ -23,13 +23,13 @@ ResultCode OpenJobDocument(PrinterDocument& document, const PrintJob& job,
 // the result.
 ResultCode DrawAndClose(KX_BaseSample& sheet, PrinterDocument& document, const PrintJob& job,
                         bool lineStarts) {
-  sheet.SetSurface(document.surface.get());
+  sheet.SetSurface(&document.Surface());
   sheet.Prepare(&job.params);
   sheet.SetCodes(job.codes);
   if (lineStarts) sheet.SetSecondCodes(job.lineStartCodes);
   const ResultCode drawn = sheet.Draw();
-  if (drawn == 0) return ClosePrinterDocument(document);
-  AbortPrinterDocument(document);
+  if (drawn == 0) return document.Close();
+  document.Abort();
   return drawn;
 }
 
@@ -37,7 +37,8 @@ ResultCode DrawAndClose(KX_BaseSample& sheet, PrinterDocument& document, const P
 
 ResultCode PrintMultiContrast(const PrintJob& job, const FaceList& faces,
                               std::u16string subtitle, std::u16string title) {
-  PrinterDocument document;  // outlives the sheet, which releases its fonts on it
+  // Outlives the sheet, which releases its fonts on it.
+  std::unique_ptr<PrinterDocument> document;
   KX_MultiContrastSample sheet;
   sheet.SetRefFontNames(faces);
   std::u16string name;
@@ -46,20 +47,20 @@ ResultCode PrintMultiContrast(const PrintJob& job, const FaceList& faces,
   if (result == 0) {
     sheet.SetTitle(title);
     sheet.SetSubtitle(subtitle);
-    result = DrawAndClose(sheet, document, job, false);
+    result = DrawAndClose(sheet, *document, job, false);
   }
   return result;
 }
 
 ResultCode PrintContrast(const PrintJob& job, const FaceList& faces, const std::u16string& name,
                          std::u16string subtitle) {
-  PrinterDocument document;
+  std::unique_ptr<PrinterDocument> document;
   KX_ContrastSample sheet;
   sheet.SetRefFontNames(faces);
   ResultCode result = OpenJobDocument(document, job, name);
   if (result == 0) {
     sheet.SetSubtitle(subtitle);
-    result = DrawAndClose(sheet, document, job, false);
+    result = DrawAndClose(sheet, *document, job, false);
   }
   return result;
 }
@@ -67,12 +68,12 @@ ResultCode PrintContrast(const PrintJob& job, const FaceList& faces, const std::
 ResultCode PrintSheet(const PrintJob& job, const std::u16string& name) {
   const KindRow* row = FindKind(job.params.sampleType);
   if (row == nullptr) return kUnknownSampleKind;
-  PrinterDocument document;
+  std::unique_ptr<PrinterDocument> document;
   std::unique_ptr<KX_BaseSample> sheet = row->create();
   ResultCode result = OpenJobDocument(document, job, name);
   if (result == 0) {
     sheet->SetSubtitle(name + TimeStampText(CurrentTimeStamp()));
-    result = DrawAndClose(*sheet, document, job, true);
+    result = DrawAndClose(*sheet, *document, job, true);
   }
   return result;
 }

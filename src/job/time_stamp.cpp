@@ -1,8 +1,8 @@
 #include "job/time_stamp.h"
 
-#include <chrono>
 #include <ctime>
-#include <thread>
+
+#include "platform/clock.h"
 
 namespace {
 
@@ -10,13 +10,9 @@ std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.beg
 
 }  // namespace
 
-void WaitOneSecond() { std::this_thread::sleep_for(std::chrono::seconds(1)); }
+void WaitOneSecond() { Clock().waitOneSecond(); }
 
-TimeStamp CurrentTimeStamp() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
+TimeStamp CurrentTimeStamp() { return Clock().now(); }
 
 std::u16string StampNumberText(TimeStamp stamp) {
   // Cut to 32 bits first: long is 64 bits on the native build.

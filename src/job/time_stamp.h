@@ -8,7 +8,7 @@
 using TimeStamp = std::int64_t;
 
 // Blocks the calling thread for one second, so that successive builds get
-// different stamps.
+// different stamps; both go through the platform's clock table.
 void WaitOneSecond();
 
 // The system clock now.

@@ -26,7 +26,8 @@ struct SystemCalls {
   bool (*removePrivateFont)(const std::u16string& path);
 };
 
-// The process-wide table, filled with the platform's own calls.
+// The process-wide table, filled with the platform's own calls (natively,
+// the in-memory machine of native/memory_machine.h).
 SystemCalls& System();
 
 #endif  // OUTPUT_PRINT_PLATFORM_SYSTEM_CALLS_H

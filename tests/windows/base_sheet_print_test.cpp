@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid_sheet.h"
-#include "platform/win32/printer_document.h"
+#include "platform/printer_document.h"
 #include "spooled_documents.h"
 
 namespace {
@@ -22,19 +22,20 @@ Printed PrintGrid(const std::u16string& name, std::int32_t startPage, std::int32
   CodeList list;
   for (std::uint32_t i = 0; i < 1500; ++i) list.push_back(0x4E00 + i);
 
-  PrinterDocument document;
-  EXPECT_EQ(OpenPrinterDocument(document, name, 1, 0xFFFF, false), 0);
+  std::unique_ptr<PrinterDocument> document;
+  EXPECT_EQ(Printer().openDocument(name, 1, 0xFFFF, false, document), 0);
+  if (document == nullptr) return {0, {}};
   int pages = 0;
   {
     GridSheet sheet;
     sheet.SetTitle(u"基础样张 Base sheet");
     sheet.SetCodes(list);
-    sheet.SetSurface(document.surface.get());
+    sheet.SetSurface(&document->Surface());
     sheet.Prepare(&params);
     EXPECT_EQ(sheet.Draw(), 0);
     pages = sheet.PageNumber();
   }
-  EXPECT_EQ(ClosePrinterDocument(document), 0);
+  EXPECT_EQ(document->Close(), 0);
   return {pages, spool.WaitFor(1)};
 }
 

@@ -4,22 +4,22 @@
 
 #include "default_printer.h"
 #include "output_print_dll.h"
-#include "platform/win32/printer_document.h"
+#include "platform/printer_document.h"
 #include "spooled_documents.h"
 
 namespace {
 
 // Opens a document, draws one line on one page and closes it.
 ResultCode PrintOnePage(const std::u16string& name, bool landscape, SurfaceSize* page = nullptr) {
-  PrinterDocument document;
-  const ResultCode opened = OpenPrinterDocument(document, name, 1, 1, landscape);
+  std::unique_ptr<PrinterDocument> document;
+  const ResultCode opened = Printer().openDocument(name, 1, 1, landscape, document);
   if (opened != 0) return opened;
-  DrawingSurface& surface = *document.surface;
+  DrawingSurface& surface = document->Surface();
   if (page != nullptr) *page = {surface.PageWidth(), surface.PageHeight()};
   surface.StartPage();
   surface.MoveTo(200, 200);
   surface.LineTo(1000, 1000);
-  return ClosePrinterDocument(document);
+  return document->Close();
 }
 
 TEST(PrinterDocument, PortraitKeepsThePrinterDefaultsLandscapeIsA4Across) {

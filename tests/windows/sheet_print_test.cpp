@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "output_print_dll.h"
-#include "platform/win32/printer_document.h"
+#include "platform/printer_document.h"
 #include "sheets/kx_multi_contrast_sample.h"
 #include "spooled_documents.h"
 
@@ -50,16 +50,16 @@ TEST(SheetPrint, MultiContrastPrintsInADocumentOfItsOwn) {
   dll.TestPrinter()(&params);
   EXPECT_TRUE(spool.Current().empty()) << "KXOP_TestPrinter printed kind 5";
 
-  PrinterDocument document;
-  ASSERT_EQ(OpenPrinterDocument(document, u"Multi-contrast", 1, 0xFFFF, false), 0);
+  std::unique_ptr<PrinterDocument> document;
+  ASSERT_EQ(Printer().openDocument(u"Multi-contrast", 1, 0xFFFF, false, document), 0);
   {
     KX_MultiContrastSample sheet;
-    sheet.SetSurface(document.surface.get());
+    sheet.SetSurface(&document->Surface());
     sheet.Prepare(&params);
     EXPECT_EQ(sheet.Draw(), 0);
     EXPECT_GT(sheet.ColumnCapacity(), 0);
   }
-  ASSERT_EQ(ClosePrinterDocument(document), 0);
+  ASSERT_EQ(document->Close(), 0);
   const std::vector<SpooledDocument> documents = spool.WaitFor(1);
   ASSERT_EQ(documents.size(), 1u);
   EXPECT_EQ(documents[0].title, "Multi-contrast");
