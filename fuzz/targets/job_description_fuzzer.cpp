@@ -74,10 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result != 42) Fail("beyond the bounds but not refused", text);
     return 0;
   }
-  // Generous for every build: a few kilobytes for each level the count allows.
+  // A few kilobytes for each level the count allows; the fuzzer's own
+  // stack holds a thousand.
   Reference reference;
-  const bool ran = RunOnStack((signs + 64) * 8192, [&] { reference = ReadReference(text); });
-  if (!ran) Fail("no thread for the reference", text);
+  const auto read = [&] { reference = ReadReference(text); };
+  if (signs <= 1000)
+    read();
+  else if (!RunOnStack((signs + 64) * 8192, read))
+    Fail("no thread for the reference", text);
 
   // Each level opens with a "<", save an attribute's two.
   if (reference.parsed && reference.depth > signs + 2) Fail("deeper than the count", text);

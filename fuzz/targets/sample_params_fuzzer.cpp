@@ -42,7 +42,7 @@ std::optional<long long> IntegerOf(const std::string& text, bool minusAllowed, l
   long long value = 0;
   for (; at < word->size(); ++at) {
     if (!IsDigit((*word)[at])) return std::nullopt;
-    value = std::min(value * 10 + ((*word)[at] - '0'), high + 1LL);  // saturates past the range
+    value = std::min(value * 10 + ((*word)[at] - '0'), 1LL << 40);  // far past the range
   }
   value = negative ? -value : value;
   if (value < low || value > high) return std::nullopt;
@@ -96,7 +96,8 @@ std::optional<bool> BoolOf(const std::string& text) {
 }
 
 [[noreturn]] void Fail(const char* field, const std::string& input) {
-  std::fprintf(stderr, "%s differs for input:\n%s\n", field, input.c_str());
+  std::fprintf(stderr, "%s differs for input:\n", field);
+  std::fwrite(input.data(), 1, input.size(), stderr);
   std::abort();
 }
 
@@ -115,9 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string::npos) end = input.size();
     const std::string line = input.substr(start, end - start);
     const std::size_t equals = line.find('=');
-    if (equals != std::string::npos) {
-      tree.add("root." + line.substr(0, equals), line.substr(equals + 1));
-    }
+    const std::string key = line.substr(0, equals);
+    // Element names are never empty, so no step of a path is.
+    const bool named = !key.empty() && key.front() != '.' && key.back() != '.' &&
+                       key.find("..") == std::string::npos;
+    if (equals != std::string::npos && named) tree.add("root." + key, line.substr(equals + 1));
     start = end + 1;
   }
 

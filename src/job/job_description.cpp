@@ -40,13 +40,14 @@ std::int32_t LeadingInteger(const std::string& text) {
                             std::numeric_limits<std::int32_t>::max()));
 }
 
-// The reader's stack. Measured per "<" of the deepest texts the count lets
-// through (DeepestDescriptions in the tests): the i686 release build under
-// Wine needs 176 bytes when every "<" opens a level, WINE_CLOSED when half
-// of them close one and the tree is built and destroyed; the sanitized native
-// builds (gcc and clang ASan) 210-270 and 1090. 20 000 "<" thus need 22 MB
-// at worst; this is four times that.
-constexpr std::size_t kReaderStackBytes = std::size_t{96} << 20;
+// The reader's stack, from measurements per "<" of the deepest texts the
+// count lets through (every "<" opening a level; or half of them closing one,
+// so that the tree is built, measured and destroyed): 176 and 128 bytes in the
+// i686 release build under Wine, 208 to 272 and 1064 to 1088 in the sanitized
+// builds of the tests and fuzzers, plus under 100 KB whatever the depth. Four
+// times the worst: 89 MB, reserved, not committed.
+constexpr std::size_t kStackBytesPerTag = 1100;
+constexpr std::size_t kReaderStackBytes = 4 * kStackBytesPerTag * kMaxDescriptionTags + (1 << 20);
 
 // The number of levels below the document, walked without recursion.
 std::size_t DepthOf(const ptree& document) {
