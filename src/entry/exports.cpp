@@ -5,13 +5,12 @@
 #include "entry/preview.h"
 #include "entry/printer_state.h"
 #include "job/job_driver.h"
+#include "job/job_results.h"
 #include "job/test_printer.h"
 #include "output_print.h"
 
 namespace {
 
-constexpr ResultCode kUnknownError = 1;
-constexpr ResultCode kOutOfMemory = 15;
 constexpr ResultCode kStateUnreadable = 94;
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "output_print.h"
 
 // The rows of the result table that the job steps return.
+constexpr ResultCode kUnknownError = 1;
 constexpr ResultCode kBadArgument = 3;
+constexpr ResultCode kOutOfMemory = 15;
 constexpr ResultCode kBadData = 42;
 constexpr ResultCode kFileMissing = 53;
 constexpr ResultCode kFunctionMissing = 61;
