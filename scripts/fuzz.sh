@@ -51,6 +51,7 @@ executions() {
 failed=0
 for name in "${names[@]}"; do
   program="$build/fuzz/${name}_fuzzer"
+  [ -x "$program" ] || { echo "fuzz.sh: no target $name in fuzz/targets" >&2; exit 1; }
   work="$build/work/$name"
   rm -rf "$work/findings" "$work/logs"
   mkdir -p "$work/corpus" "$work/findings" "$work/logs"
