@@ -19,6 +19,9 @@
 namespace {
 
 constexpr std::uint32_t kLastLowCharacter = 0x2F;
+// Longer files only repeat what a few lines show, and every input is decoded
+// a dozen times.
+constexpr std::size_t kLongestInput = 1024;
 
 enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
 
@@ -141,6 +144,7 @@ void CheckWrittenAsHex(const CodeList& codes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > kLongestInput) return 0;
   const std::string input(reinterpret_cast<const char*>(data), size);
   const CodeList codes = Decoded(input);
   CheckWrittenAsText(codes);
