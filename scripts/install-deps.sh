@@ -18,6 +18,7 @@ packages=(
   cmake ninja-build pkg-config
   g++ g++-mingw-w64-i686-posix mingw-w64-tools binutils-mingw-w64-i686
   libboost-dev googletest libgtest-dev
+  clang libclang-rt-dev
   libfreetype-dev python3-fonttools
   wine wine32:i386
   locales ghostscript poppler-utils

@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
-#include "job/xml_nesting.h"
 #include "output_print_results.h"
 #include "params/sample_params_reader.h"
+#include "platform/run_on_stack.h"
 
 namespace {
 
@@ -39,14 +40,30 @@ std::int32_t LeadingInteger(const std::string& text) {
                             std::numeric_limits<std::int32_t>::max()));
 }
 
-}  // namespace
+// The reader's stack, from measurements per "<" of the deepest texts the
+// count lets through (every "<" opening a level; or half of them closing one,
+// so that the tree is built, measured and destroyed): 176 and 128 bytes in the
+// i686 release build under Wine, 208 to 272 and 1064 to 1088 in the sanitized
+// builds of the tests and fuzzers, plus under 100 KB whatever the depth. Four
+// times the worst: 89 MB, reserved, not committed.
+constexpr std::size_t kStackBytesPerTag = 1100;
+constexpr std::size_t kReaderStackBytes = 4 * kStackBytesPerTag * kMaxDescriptionTags + (1 << 20);
 
-ResultCode ReadJobDescription(JobDescription& job, const char* xml) {
-  if (xml == nullptr) return kBadArgument;
-  const std::string text(xml);
-  if (text.size() > kMaxDescriptionBytes || NestsDeeperThan(text, kMaxDescriptionDepth))
-    return kBadData;
+// The number of levels below the document, walked without recursion.
+std::size_t DepthOf(const ptree& document) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<const ptree*, std::size_t>> pending{{&document, 0}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, depth);
+    for (const auto& child : *node) pending.emplace_back(&child.second, depth + 1);
+  }
+  return deepest;
+}
 
+// Runs on the reader's thread: everything that touches the tree.
+ResultCode ReadText(JobDescription& job, const std::string& text) {
   ptree tree;
   try {
     std::istringstream stream(text);
@@ -54,6 +71,7 @@ ResultCode ReadJobDescription(JobDescription& job, const char* xml) {
   } catch (const boost::property_tree::ptree_error&) {
     return kBadData;
   }
+  if (DepthOf(tree) > kMaxDescriptionDepth) return kBadData;
   const auto printFiles = tree.get_child_optional("root.printFiles");
   if (!printFiles) return kBadData;
 
@@ -72,4 +90,19 @@ ResultCode ReadJobDescription(JobDescription& job, const char* xml) {
     job.refExFiles = EntriesOr(tree, "root.refExFiles");
   }
   return 0;
+}
+
+}  // namespace
+
+ResultCode ReadJobDescription(JobDescription& job, const char* xml) {
+  if (xml == nullptr) return kBadArgument;
+  const std::string text(xml);
+  if (text.size() > kMaxDescriptionBytes ||
+      static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) > kMaxDescriptionTags)
+    return kBadData;
+  // Wine may end just the thread whose stack overflows; that must not pass
+  // for a description read or refused.
+  ResultCode result = kUnknownError;
+  if (!RunOnStack(kReaderStackBytes, [&] { result = ReadText(job, text); })) return kOutOfMemory;
+  return result;
 }

@@ -23,13 +23,22 @@ struct JobDescription {
   SampleParams params;
 };
 
-// Descriptions beyond these are rejected before parsing: real ones are a few
-// kilobytes and three levels deep, and the XML reader recurses per level.
+// Descriptions beyond these are refused. Real ones are a few kilobytes, a few
+// dozen "<" and three levels deep.
 constexpr std::size_t kMaxDescriptionBytes = 1 << 20;
+// Every level of nesting opens with a "<", so this count also bounds how deep
+// the XML reader, which recurses once per level, can go.
+constexpr std::size_t kMaxDescriptionTags = 20000;
+// Levels of the parsed tree below the document: the document element is
+// level 1. Every node counts: a comment is a child of its element, and an
+// element's attributes sit two levels below it (<xmlattr>, then the name).
 constexpr std::size_t kMaxDescriptionDepth = 64;
 
 // Fills job from the XML text: 0; 3 for a null text; 42 (and job unchanged)
-// for a text too large, too deep, not well-formed, or without root.printFiles.
+// for a text too large, with too many "<", too deep, not well-formed, or
+// without root.printFiles; 15 when no thread could be started for the reader.
+// The tree is built, read and destroyed on a thread of its own whose stack
+// holds the deepest text that gets past the "<" count.
 ResultCode ReadJobDescription(JobDescription& job, const char* xml);
 
 #endif  // OUTPUT_PRINT_JOB_JOB_DESCRIPTION_H

@@ -1,6 +1,7 @@
 #include "params/sample_params_reader.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -9,11 +10,37 @@ using boost::property_tree::ptree;
 
 // The record is packed, so fields are copied in and out rather than bound to
 // references. The tree's own conversions accept surrounding white space and
-// reject trailing text; bools take 0, 1, true and false.
+// reject trailing text.
 template <typename T, typename Field>
 Field ValueOr(const ptree& tree, const char* key, Field current) {
   if (auto value = tree.get_optional<T>(key)) return static_cast<Field>(*value);
   return current;
+}
+
+// The text at key between white space, or nothing when the key is missing.
+std::optional<std::string> TrimmedText(const ptree& tree, const char* key) {
+  const auto text = tree.get_optional<std::string>(key);
+  if (!text) return std::nullopt;
+  constexpr const char* kSpace = " \t\n\v\f\r";
+  const std::size_t first = text->find_first_not_of(kSpace);
+  if (first == std::string::npos) return std::string();
+  return text->substr(first, text->find_last_not_of(kSpace) - first + 1);
+}
+
+// Only 0, 1, true and false: the tree's conversion also takes "01", "+1" and
+// "9true" (digits first, then the word after them).
+bool FlagOr(const ptree& tree, const char* key, bool current) {
+  const auto word = TrimmedText(tree, key);
+  if (word == "1" || word == "true") return true;
+  if (word == "0" || word == "false") return false;
+  return current;
+}
+
+// The tree's conversion would wrap a negative text around.
+std::int32_t UnsignedOr(const ptree& tree, const char* key, std::int32_t current) {
+  const auto word = TrimmedText(tree, key);
+  if (!word || (!word->empty() && word->front() == '-')) return current;
+  return ValueOr<std::uint32_t>(tree, key, current);
 }
 
 // The centre coordinates are whole numbers: any fraction in the field is lost.
@@ -36,14 +63,14 @@ void SampleParamsFromTree(SampleParams& params, const ptree& tree) {
   params.boxData.centerY = CoordinateOr(tree, "root.boxData.centerY", params.boxData.centerY);
   params.boxData.width = ValueOr<std::int32_t>(tree, "root.boxData.width", params.boxData.width);
   params.boxData.height = ValueOr<std::int32_t>(tree, "root.boxData.height", params.boxData.height);
-  params.upem = ValueOr<std::uint32_t>(tree, "root.upem", params.upem);
+  params.upem = UnsignedOr(tree, "root.upem", params.upem);
   params.xFactor = ValueOr<double>(tree, "root.xFactor", params.xFactor);
   params.yFactor = ValueOr<double>(tree, "root.yFactor", params.yFactor);
   params.libraryType = ValueOr<std::int32_t>(tree, "root.libraryType", params.libraryType);
-  params.merge = ValueOr<bool>(tree, "root.merge", params.merge);
-  params.newLine = ValueOr<bool>(tree, "root.newLine", params.newLine);
+  params.merge = FlagOr(tree, "root.merge", params.merge);
+  params.newLine = FlagOr(tree, "root.newLine", params.newLine);
   params.rowSpacingFactor = ValueOr<double>(tree, "root.rowSpacingFactor", params.rowSpacingFactor);
   params.copies = ValueOr<std::int32_t>(tree, "root.copies", params.copies);
-  params.landscapeMode = ValueOr<bool>(tree, "root.landscapeMode", params.landscapeMode);
-  params.realCode = ValueOr<bool>(tree, "root.realCode", params.realCode);
+  params.landscapeMode = FlagOr(tree, "root.landscapeMode", params.landscapeMode);
+  params.realCode = FlagOr(tree, "root.realCode", params.realCode);
 }

@@ -4,8 +4,6 @@
 #include "glyph_file.h"
 #include "sfnt_reader.h"
 
-#include <algorithm>
-
 namespace glyph_forge {
 
 using suite::FileKind;
@@ -26,7 +24,7 @@ std::optional<GlyphSet> readLibrary(const fs::path& path) {
 }
 
 void scaleGlyph(suite::Glyph& glyph, uint16_t fromEm, uint16_t toEm) {
-    glyph.advance = static_cast<uint16_t>(std::max<int16_t>(0, suite::scaleToEm(glyph.advance, fromEm, toEm)));
+    glyph.advance = suite::scaleAdvanceToEm(glyph.advance, fromEm, toEm);
     for (suite::Contour& contour : glyph.contours) {
         for (suite::Point& p : contour) {
             p.x = suite::scaleToEm(p.x, fromEm, toEm);

@@ -6,6 +6,12 @@
 
 namespace suite {
 
+bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y && a.onCurve == b.onCurve; }
+
+bool operator==(const Glyph& a, const Glyph& b) {
+    return a.code == b.code && a.advance == b.advance && a.contours == b.contours;
+}
+
 bool isLibrary(FileKind kind) { return kind == FileKind::Vlb || kind == FileKind::Blb; }
 
 bool hasWideCodes(FileKind kind) { return kind != FileKind::Vec && kind != FileKind::Bec; }
@@ -24,12 +30,11 @@ FileKind libraryKindFor(FileKind kind) {
     return FileKind::Vlb;
 }
 
-int16_t scaleToEm(int value, uint16_t fromEm, uint16_t toEm) {
-    const long result = std::lround(static_cast<double>(value) * toEm / fromEm);
-    return static_cast<int16_t>(std::clamp(result, -32768L, 32767L));
-}
-
 namespace {
+
+long scaled(int value, uint16_t fromEm, uint16_t toEm) {
+    return std::lround(static_cast<double>(value) * toEm / fromEm);
+}
 
 bool isValidCode(uint32_t code, FileKind kind) {
     const uint32_t limit = hasWideCodes(kind) ? kMaxCode : 0xFFFF;
@@ -51,6 +56,14 @@ bool isValidGlyph(const Glyph& glyph, FileKind kind) {
 }
 
 }  // namespace
+
+int16_t scaleToEm(int value, uint16_t fromEm, uint16_t toEm) {
+    return static_cast<int16_t>(std::clamp(scaled(value, fromEm, toEm), -32768L, 32767L));
+}
+
+uint16_t scaleAdvanceToEm(uint16_t advance, uint16_t fromEm, uint16_t toEm) {
+    return static_cast<uint16_t>(std::clamp(scaled(advance, fromEm, toEm), 0L, 65535L));
+}
 
 bool isValid(const GlyphSet& set) {
     if (set.unitsPerEm < 16 || set.unitsPerEm > 16384) return false;

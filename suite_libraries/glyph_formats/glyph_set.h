@@ -24,6 +24,10 @@ struct Glyph {
     std::vector<Contour> contours;
 };
 
+// Field by field.
+bool operator==(const Point& a, const Point& b);
+bool operator==(const Glyph& a, const Glyph& b);
+
 // Glyphs in file order; that order is the code set order of a library.
 struct GlyphSet {
     FileKind kind = FileKind::Vlb;
@@ -47,6 +51,8 @@ FileKind libraryKindFor(FileKind kind);
 
 // A length in units of fromEm, rounded to units of toEm and kept in 16 bits.
 int16_t scaleToEm(int value, uint16_t fromEm, uint16_t toEm);
+// The same for an advance width, kept in its 16 unsigned bits.
+uint16_t scaleAdvanceToEm(uint16_t advance, uint16_t fromEm, uint16_t toEm);
 
 // True when every value respects the limits of the format and of a font.
 bool isValid(const GlyphSet& set);

@@ -113,6 +113,25 @@ TEST_F(ForgeOperations, MergeAppendsTheOtherLibraryScaledToTheTargetsEm) {
     EXPECT_EQ(report.cmap.at({4, 0x6837}), 5);  // 样 after the four of the target
 }
 
+TEST_F(ForgeOperations, MergeScalesAdvancesInTheirWholeUnsignedRange) {
+    const auto library = [](uint16_t unitsPerEm, uint16_t advance) {
+        suite::GlyphSet set;
+        set.unitsPerEm = unitsPerEm;
+        set.glyphs = {{0x4E00, advance, {}}};
+        return set;
+    };
+    ASSERT_TRUE(suite::writeGlyphFile(path("wide.vlb"), library(1000, 40000)));
+    const struct {
+        uint16_t targetEm;
+        uint16_t advance;
+    } cases[] = {{1000, 40000}, {500, 20000}, {2000, 65535}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(suite::writeGlyphFile(path("target.vlb"), library(c.targetEm, 0)));
+        ASSERT_TRUE(glyph_forge::mergeLibraries(path("target.vlb"), path("wide.vlb")));
+        EXPECT_EQ(read(path("target.vlb")).glyphs.at(1).advance, c.advance) << "target em " << c.targetEm;
+    }
+}
+
 TEST_F(ForgeOperations, MergeFailsWithoutTwoLibrariesAndLeavesTheTarget) {
     ASSERT_TRUE(glyph_forge::convertGlyphFile(fixturePath("hanzi.vec"), path("a.vlb"), CodeWidth::Narrow));
     const auto before = suite::readFileBytes(path("a.vlb"));

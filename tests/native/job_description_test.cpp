@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "deep_descriptions.h"
 #include "job/job_description.h"
-#include "job/xml_nesting.h"
 
 namespace {
 
@@ -14,14 +14,6 @@ JobDescription Read(const std::string& xml) {
   JobDescription job;
   EXPECT_EQ(ReadJobDescription(job, xml.c_str()), 0) << xml;
   return job;
-}
-
-std::string Nested(std::size_t depth, const std::string& inner = "") {
-  std::string xml;
-  for (std::size_t i = 0; i < depth; ++i) xml += "<a>";
-  xml += inner;
-  for (std::size_t i = 0; i < depth; ++i) xml += "</a>";
-  return xml;
 }
 
 TEST(JobDescription, RootWithEmptyPrintFilesIsAKindZeroJobWithDefaults) {
@@ -124,29 +116,60 @@ TEST(JobDescription, DeeplyNestedTextIsRejectedBeforeParsing) {
   EXPECT_EQ(ReadJobDescription(job, hidden.c_str()), 42);
 }
 
-TEST(XmlNesting, CountsElementsAsTheReaderMeetsThem) {
-  const std::pair<std::string, bool> cases[] = {
-      {"<r><a><b/></a></r>", false},
-      {"<r><a><b></b></a></r>", true},
-      {"<r><a><b x='>'/></a></r>", false},
-      {"<r><a><!-- <b><c> --></a></r>", false},
-      {"<r><a><![CDATA[<b><c>]]></a></r>", false},
-      {"<?xml version='1.0'?><!DOCTYPE r [<!ELEMENT r ANY>]><r><a/></r>", false},
-      {"<r></r><r></r><r><a></a></r>", false},
-      // A "/>" inside an attribute value does not close the element.
-      {"<r><a><b x='/>'></b></a></r>", true},
-      // Quotes mean nothing in a declaration: the reader ends it at the first ">".
-      {"<!DOCTYPE r \">\"><r><a><b></b></a></r>", true},
-      // Unclosed elements count as deep as closed ones.
-      {"<r><a><b>", true},
-      // Only a real document type is read up to brackets; any other "<!"
-      // node ends at its first ">", so what follows is counted.
-      {"<r><![><a><b></b></a></r>", true},
-      {"<r><!-[><a><b></b></a></r>", true},
-      {"<r><!doctype [><a><b></b></a></r>", true},
-      {"<!DOCTYPE r [<!ENTITY e '>'>]><r><a/></r>", false},
+// Each text hides deep nesting behind a construct that a pre-scan copying
+// the reader's grammar could misjudge; the reader meets all of it.
+TEST(JobDescription, CraftedDeepTextsGive42WithoutExhaustingTheStack) {
+  const std::string deep = Nested(9000);  // 18 000 "<", within the bound
+  std::vector<std::string> cases = {
+      QuoteInNameDescription(10000),  // 70 KB, more "<" than the bound
+      QuoteInNameDescription(9000),
+      "<root><printFiles/><![>" + deep + "</root>",
+      "<root><printFiles/><!-- <a> -- > -->" + deep + "</root>",
+      "<root><printFiles/>" + Repeated("<a><!---->", 9000) + "</root>",
+      "<root><printFiles/><![CDATA[<a>]]>" + deep + "</root>",
+      "<root><printFiles/><?pi <a> ?>" + deep + "</root>",
+      "<!DOCTYPE root [<!ENTITY e '>'> [<x>] ]><root><printFiles/>" + deep + "</root>",
+      Repeated("<a>", kMaxDescriptionBytes / 3),  // 1 MiB
   };
-  for (const auto& [xml, tooDeep] : cases) EXPECT_EQ(NestsDeeperThan(xml, 2), tooDeep) << xml;
+  for (const std::string& xml : DeepestDescriptions()) cases.push_back(xml);
+  for (const std::string& xml : cases) {
+    JobDescription job;
+    EXPECT_EQ(ReadJobDescription(job, xml.c_str()), 42) << xml.substr(0, 80);
+    EXPECT_TRUE(job.printFiles.empty());
+  }
+}
+
+// Levels below the document: root is the first; a comment is a level below
+// its element, an attribute two (<xmlattr>, then its name).
+TEST(JobDescription, SixtyFourLevelsAreReadAndSixtyFiveRefused) {
+  const std::pair<std::string, int> cases[] = {
+      {Nested(63), 0},
+      {Nested(64), 42},
+      {Nested(62, "<!--c-->"), 0},
+      {Nested(63, "<!--c-->"), 42},
+      {Nested(60, "<b x='1'/>"), 0},
+      {Nested(61, "<b x='1'/>"), 42},
+      {"<printFiles>" + Nested(62) + "</printFiles>", 0},
+  };
+  for (const auto& [inner, expected] : cases) {
+    const std::string xml = "<root><printFiles/>" + inner + "</root>";
+    JobDescription job;
+    EXPECT_EQ(ReadJobDescription(job, xml.c_str()), expected) << inner.substr(0, 80);
+  }
+}
+
+// Wherever they stand, even in a comment: the count is what bounds the reader.
+TEST(JobDescription, TextsWithMoreLessThanSignsThanTheBoundGive42) {
+  // root, printFiles, the end of root and one empty element for each other "<".
+  const auto padded = [](std::size_t signs) {
+    return "<root><printFiles/>" + Repeated("<p/>", signs - 3) + "</root>";
+  };
+  JobDescription job;
+  EXPECT_EQ(ReadJobDescription(job, padded(kMaxDescriptionTags).c_str()), 0);
+  EXPECT_EQ(ReadJobDescription(job, padded(kMaxDescriptionTags + 1).c_str()), 42);
+  const std::string inComment =
+      "<root><printFiles/><!--" + std::string(kMaxDescriptionTags, '<') + "--></root>";
+  EXPECT_EQ(ReadJobDescription(job, inComment.c_str()), 42);
 }
 
 TEST(JobDescription, ParametersAreReadForEveryKind) {

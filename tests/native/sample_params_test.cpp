@@ -64,6 +64,22 @@ TEST(SampleParams, BoolsTakeDigitsAndWordsOnly) {
   EXPECT_TRUE(Read("root.landscapeMode", "true").landscapeMode);
 }
 
+// Texts the tree's own conversions take (found by the parameters fuzzer).
+TEST(SampleParams, BoolsRefuseSignsLeadingZerosAndDigitsBeforeAWord) {
+  for (const char* text : {"01", "00", "+1", "-0", "+0", "9true", "0false", "+true"}) {
+    EXPECT_FALSE(Read("root.merge", text).merge) << text;
+    EXPECT_TRUE(Read("root.newLine", text).newLine) << text;
+  }
+}
+
+TEST(SampleParams, UpemIsUnsignedAndRefusesNegativeTexts) {
+  for (const char* text : {"-1", " -4294967295", "-0"})
+    EXPECT_EQ(Read("root.upem", text).upem, 1000) << text;
+  EXPECT_EQ(Read("root.upem", "4294967295").upem, -1);  // stored in the signed field
+  EXPECT_EQ(Read("root.upem", "4294967296").upem, 1000);
+  EXPECT_EQ(Read("root.upem", " +2048\t").upem, 2048);
+}
+
 TEST(SampleParams, CentreCoordinatesAreReadAsWholeNumbers) {
   EXPECT_EQ(Read("root.boxData.centerX", "12").boxData.centerX, 12.0);
   EXPECT_EQ(Read("root.boxData.centerX", "12.5").boxData.centerX, 0.0);

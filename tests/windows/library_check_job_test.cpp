@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "deep_descriptions.h"
 #include "default_printer.h"
 #include "job/job_driver.h"
 #include "job_folders.h"
@@ -335,6 +336,16 @@ TEST_F(LibraryCheckJob, UnreadableDescriptionsAreRefused) {
   auto* printer = dll_.Printer();
   ASSERT_NE(printer, nullptr);
   EXPECT_EQ(printer(nullptr), 3);
+}
+
+// Each of these would overflow a host thread's stack if the XML reader met
+// it there; a stack overflow ends the host, so the test would not go on.
+TEST_F(LibraryCheckJob, DescriptionsDeeperThanAnyStackAreRefusedAndTheHostLives) {
+  auto* printer = dll_.Printer();
+  ASSERT_NE(printer, nullptr);
+  EXPECT_EQ(printer(QuoteInNameDescription(10000).c_str()), 42);
+  for (const std::string& xml : DeepestDescriptions()) EXPECT_EQ(printer(xml.c_str()), 42);
+  EXPECT_EQ(printer(QuoteInNameDescription(9000).c_str()), 42);
 }
 
 }  // namespace

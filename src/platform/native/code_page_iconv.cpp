@@ -21,6 +21,7 @@ class Converter {
   // Empty on any failure, as the Windows conversions report.
   std::vector<char> Convert(const char* input, std::size_t size) {
     if (handle_ == reinterpret_cast<iconv_t>(-1) || size == 0) return {};
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);  // a failed call may leave a state
     std::vector<char> output(size * 4 + 4);
     char* in = const_cast<char*>(input);
     char* out = output.data();
@@ -35,13 +36,20 @@ class Converter {
   iconv_t handle_;
 };
 
-}  // namespace
+// Opening a converter costs more than most conversions, and code lists are
+// converted line by line: each thread keeps one converter each way.
+Converter& ToWide() {
+  thread_local Converter converter("UTF-16LE", "CP936");
+  return converter;
+}
 
-namespace {
+Converter& ToNarrow() {
+  thread_local Converter converter("CP936", "UTF-16LE");
+  return converter;
+}
 
 std::u16string WideOf(const char* text, std::size_t size) {
-  Converter converter("UTF-16LE", "CP936");
-  const std::vector<char> bytes = converter.Convert(text, size);
+  const std::vector<char> bytes = ToWide().Convert(text, size);
   std::u16string wide(bytes.size() / 2, u'\0');
   if (!wide.empty()) std::memcpy(&wide[0], bytes.data(), wide.size() * 2);
   return wide;
@@ -57,8 +65,7 @@ std::u16string NarrowToWide(const char* text) {
 std::u16string NarrowToWide(const std::string& text) { return WideOf(text.data(), text.size()); }
 
 std::string WideToNarrow(const std::u16string& text) {
-  Converter converter("CP936", "UTF-16LE");
-  const std::vector<char> bytes = converter.Convert(reinterpret_cast<const char*>(text.data()),
-                                                    text.size() * 2);
+  const std::vector<char> bytes =
+      ToNarrow().Convert(reinterpret_cast<const char*>(text.data()), text.size() * 2);
   return std::string(bytes.begin(), bytes.end());
 }
