@@ -242,7 +242,7 @@ void JobMachine::PutInput(const std::u16string& name, const std::string& bytes) 
 std::vector<std::u16string> JobMachine::InputFiles() { return MemoryFilesIn(Directories().input); }
 
 std::vector<std::u16string> JobMachine::TemporaryFiles() {
-  return MemoryFilesIn(Directories().libraryStaging);
+  return MemoryFilesIn(Directories().libraryFileStaging);
 }
 
 ResultCode JobMachine::Run(const std::string& xml) { return RunLibraryCheckJob(xml.c_str()); }
@@ -260,7 +260,7 @@ std::string JobMachine::Summary(const FakePrinter::Document& document) const {
     summary += Utf8(font.substr(font.rfind(u'\\') + 1)) + " ";
   if (!document.fonts.empty()) summary.pop_back();
   summary += "]";
-  for (const std::u16string& face : library.faces) {
+  for (const std::u16string& face : fontBuilder.faces) {
     const std::string marker = " face=" + Utf8(face) + " ";
     std::string shown;
     std::set<std::string> seen;
