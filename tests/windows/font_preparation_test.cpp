@@ -8,6 +8,7 @@
 #include "job/staged_files.h"
 #include "job_folders.h"
 #include "platform/module.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -18,14 +19,12 @@ const CodeList kHanziCodes = {0x4E2D, 0x6587, 0x5B57, 0x4F53};
 
 std::u16string Ini(const char16_t* file, const char16_t* key) {
   wchar_t text[260] = {};
-  GetPrivateProfileStringW(L"NAME", reinterpret_cast<const wchar_t*>(key), L"", text, 260,
-                           reinterpret_cast<const wchar_t*>((ApplicationDirectory() + file).c_str()));
-  return reinterpret_cast<const char16_t*>(text);
+  GetPrivateProfileStringW(L"NAME", Wide(key), L"", text, 260, Wide(ApplicationDirectory() + file));
+  return Utf16(text);
 }
 
 void SetIni(const char16_t* file, const char16_t* value) {
-  WritePrivateProfileStringW(L"NAME", L"ChnName", reinterpret_cast<const wchar_t*>(value),
-                             reinterpret_cast<const wchar_t*>((ApplicationDirectory() + file).c_str()));
+  WritePrivateProfileStringW(L"NAME", L"ChnName", Wide(value), Wide(ApplicationDirectory() + file));
 }
 
 // A module that is loaded but exports none of the font-building functions.

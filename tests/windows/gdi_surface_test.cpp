@@ -12,6 +12,7 @@
 
 #include "dib_canvas.h"
 #include "output_print_gdi.h"
+#include "platform/win32/wide_text.h"
 #include "wine_fonts.h"
 
 namespace {
@@ -24,8 +25,7 @@ class GdiSurfaceSurrogates : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(canvas_.fontIsFile(kHanaMinBFile)) << "the Extension B face is not set up";
-    const std::vector<WORD> glyphs = GdiShapedGlyphs::Of(
-        canvas_.dc(), reinterpret_cast<const wchar_t*>(kExtensionB.c_str()), 2);
+    const std::vector<WORD> glyphs = GdiShapedGlyphs::Of(canvas_.dc(), Wide(kExtensionB), 2);
     ASSERT_EQ(glyphs.size(), 1u);
     glyph_ = glyphs[0];
   }

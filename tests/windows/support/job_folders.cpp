@@ -5,12 +5,9 @@
 #include "job/font_preparation.h"
 #include "job/job_directories.h"
 #include "job/staged_files.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
-
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 void Empty(const std::u16string& folder) {
   for (const std::u16string& name : JobFolders::FilesIn(folder))
@@ -82,7 +79,7 @@ std::vector<std::u16string> JobFolders::FilesIn(const std::u16string& folder) {
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-      names.emplace_back(reinterpret_cast<const char16_t*>(found.cFileName));
+      names.emplace_back(Utf16(found.cFileName));
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return names;
