@@ -6,6 +6,19 @@
 
 #include <vector>
 
+namespace {
+
+std::wstring FromCodePage(UINT codePage, const char* text) {
+  const int size = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
+  if (size <= 1) return {};
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(codePage, 0, text, -1, &wide[0], size);
+  wide.resize(static_cast<std::size_t>(size - 1));
+  return wide;
+}
+
+}  // namespace
+
 void WriteText(std::FILE* stream, const std::wstring& text) {
   std::fflush(stream);
   HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
@@ -25,11 +38,6 @@ void WriteText(std::FILE* stream, const std::wstring& text) {
   std::fflush(stream);
 }
 
-std::wstring FromGbk(const char* text) {
-  const int size = MultiByteToWideChar(936, 0, text, -1, nullptr, 0);
-  if (size <= 1) return {};
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(936, 0, text, -1, &wide[0], size);
-  wide.resize(static_cast<std::size_t>(size - 1));
-  return wide;
-}
+std::wstring FromAnsi(const std::string& text) { return FromCodePage(CP_ACP, text.c_str()); }
+
+std::wstring FromGbk(const char* text) { return FromCodePage(936, text); }

@@ -8,6 +8,9 @@
 // (a pipe, a file, a Linux terminal under Wine) as UTF-8.
 void WriteText(std::FILE* stream, const std::wstring& text);
 
+// Text in the system's ANSI code page (paths, messages), for the console.
+std::wstring FromAnsi(const std::string& text);
+
 // A GBK message of the result table, for the console.
 std::wstring FromGbk(const char* text);
 

@@ -38,14 +38,6 @@ struct OutputPrint {
   }
 };
 
-std::wstring Widen(const std::string& ansi) {
-  const int size = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &wide[0], size);
-  wide.resize(wide.size() - 1);
-  return wide;
-}
-
 int Fail(const std::wstring& message) {
   WriteText(stderr, L"kxop: " + message + L"\n");
   return 2;
@@ -62,7 +54,7 @@ int Report(ResultCode code) {
 int Preview(const OutputPrint& dll, const KxopCommand& command, const SampleParams& params) {
   auto* preview = dll.Get<decltype(KXOP_Preview)>("KXOP_Preview");
   if (preview == nullptr) return Fail(L"output_print.dll has no KXOP_Preview");
-  const std::wstring folder = Widen(command.outDir);
+  const std::wstring folder = FromAnsi(command.outDir);
   CreateDirectoryW(folder.c_str(), nullptr);
   if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
     return Fail(L"cannot create " + folder);
@@ -90,7 +82,7 @@ int PrintJob(const OutputPrint& dll, const std::string& jobFile) {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   } else {
     std::ifstream file(jobFile, std::ios::binary);
-    if (!file) return Fail(L"cannot open " + Widen(jobFile));
+    if (!file) return Fail(L"cannot open " + FromAnsi(jobFile));
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
   return Report(print(JobTextInAnsi(text).c_str()));
@@ -103,7 +95,7 @@ int Run(const KxopCommand& command) {
   params.sampleType = command.kind;
   if (!command.paramsFile.empty()) {
     const std::string error = ReadParamsFile(command.paramsFile, params);
-    if (!error.empty()) return Fail(Widen(error));
+    if (!error.empty()) return Fail(FromAnsi(error));
     params.sampleType = command.kind;
   }
   switch (command.verb) {
@@ -132,13 +124,13 @@ int Run(const KxopCommand& command) {
 int main(int argc, char** argv) {
   const ParsedArguments parsed = ParseKxopArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok) {
-    Fail(Widen(parsed.error));
-    WriteText(stderr, Widen(KxopUsage()));
+    Fail(FromAnsi(parsed.error));
+    WriteText(stderr, FromAnsi(KxopUsage()));
     return 2;
   }
   try {
     return Run(parsed.command);
   } catch (const std::exception& error) {
-    return Fail(Widen(error.what()));
+    return Fail(FromAnsi(error.what()));
   }
 }

@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!suite::parseGlyphFile(bytes));
 
   suite::GlyphSet library = *set;
-  library.kind = suite::libraryKindFor(set->kind);
-  FUZZ_CHECK(suite::isLibrary(library.kind) && suite::hasWideCodes(library.kind));
+  library.format = suite::libraryFormatFor(set->format);
+  FUZZ_CHECK(suite::isLibrary(library.format) && suite::hasWideCodes(library.format));
   const std::optional<suite::GlyphSet> reread =
       suite::parseGlyphFile(suite::serializeGlyphFile(library));
-  FUZZ_CHECK(reread && reread->kind == library.kind && reread->unitsPerEm == set->unitsPerEm);
+  FUZZ_CHECK(reread && reread->format == library.format && reread->unitsPerEm == set->unitsPerEm);
   FUZZ_CHECK(reread->ascender == set->ascender && reread->descender == set->descender);
   FUZZ_CHECK(reread->glyphs == set->glyphs);
   return 0;

@@ -117,7 +117,7 @@ void CheckMergeWithItself(const fs::path& input, const std::vector<std::uint8_t>
     return;
   }
   const suite::GlyphSet merged = SetOf(target);
-  FUZZ_CHECK(merged.kind == library->kind && merged.unitsPerEm == library->unitsPerEm);
+  FUZZ_CHECK(merged.format == library->format && merged.unitsPerEm == library->unitsPerEm);
   FUZZ_CHECK(merged.glyphs.size() == 2 * count);
   for (std::size_t i = 0; i < merged.glyphs.size(); ++i) {
     FUZZ_CHECK(merged.glyphs[i] == library->glyphs[i % count]);
@@ -161,14 +161,14 @@ void CheckConversion(const fs::path& input, const std::optional<suite::GlyphSet>
     fs::remove(converted);
     const bool done = glyph_forge::convertGlyphFile(input, converted, width);
     const bool wide = width == glyph_forge::CodeWidth::Wide;
-    const bool glyphFile = set && !suite::isLibrary(set->kind);
-    FUZZ_CHECK(done == (glyphFile && suite::hasWideCodes(set->kind) == wide));
+    const bool glyphFile = set && !suite::isLibrary(set->format);
+    FUZZ_CHECK(done == (glyphFile && suite::hasWideCodes(set->format) == wide));
     if (!done) {
       FUZZ_CHECK(!fs::exists(converted));
       continue;
     }
     const suite::GlyphSet library = SetOf(converted);
-    FUZZ_CHECK(library.kind == suite::libraryKindFor(set->kind));
+    FUZZ_CHECK(library.format == suite::libraryFormatFor(set->format));
     FUZZ_CHECK(library.unitsPerEm == set->unitsPerEm && library.ascender == set->ascender &&
                library.descender == set->descender && library.glyphs == set->glyphs);
   }
@@ -178,8 +178,8 @@ void CheckFont(const fs::path& input, const std::optional<suite::GlyphSet>& libr
   const fs::path font = ScratchFolder() / "font";
   fs::remove(font);
   const suite::FontNames names{u"\u6837\u5F20", u"Sample", u"Sample-Regular"};
-  const suite::FileKind kind = library ? library->kind : suite::FileKind::Vlb;
-  const bool built = glyph_forge::buildFont(input, kind, font, names, std::nullopt);
+  const suite::GlyphFileFormat format = library ? library->format : suite::GlyphFileFormat::Vlb;
+  const bool built = glyph_forge::buildFont(input, format, font, names, std::nullopt);
   FUZZ_CHECK(built || !library || library->glyphs.size() >= kGlyphsThatAlwaysBuild);
   if (!built) {
     FUZZ_CHECK(!fs::exists(font));
@@ -203,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path input = FileWith("input", bytes);
   const std::optional<suite::GlyphSet> set = suite::parseGlyphFile(bytes);
   std::optional<suite::GlyphSet> library;
-  if (set && suite::isLibrary(set->kind)) library = set;
+  if (set && suite::isLibrary(set->format)) library = set;
 
   CheckCodeSet(input, set);
   CheckConversion(input, set);

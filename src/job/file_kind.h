@@ -11,9 +11,9 @@ FileKind KindOfFile(const std::u16string& path);
 
 // What a glyph or library file of one family is staged and built as.
 struct FontFamilyFiles {
-  const char16_t* libraryExtension;  // ".vlb" or ".blb"
-  const char16_t* fontExtension;     // ".otf" or ".ttf"
-  const char16_t* iniFile;           // the font-building library's names file
+  const char16_t* libraryFileExtension;  // ".vlb" or ".blb"
+  const char16_t* fontExtension;         // ".otf" or ".ttf"
+  const char16_t* iniFile;               // the font-building library's names file
 };
 
 // The OpenType family for VEC, VECX and VLB, the TrueType family for BEC,

@@ -9,16 +9,16 @@
 // are looked up by name at every call; each returns 0 for failure.
 class FontBuilder {
  public:
-  using GlyphToLibrary = std::int32_t(const char* glyphFile, const char* libraryFile);
+  using GlyphFileToLibraryFile = std::int32_t(const char* glyphFile, const char* libraryFile);
   using RenumberCodes = std::int32_t(const char* libraryFile, std::int32_t firstCode);
-  using LibraryToFont = std::int32_t(const char* libraryFile, const char* fontFile,
-                                     const char* iniFile);
+  using LibraryFileToFont = std::int32_t(const char* libraryFile, const char* fontFile,
+                                         const char* iniFile);
   using CompanionToFont = std::int32_t(const char* companionFile, const char* libraryFile,
                                        const char* fontFile, const char* iniFile);
-  using MergeLibrary = std::int32_t(const char* targetFile, const char* otherFile);
+  using MergeLibraryFiles = std::int32_t(const char* targetFile, const char* otherFile);
   using ChineseName = std::int32_t(const char* fontFile, char* name, std::int32_t size);
 
-  // No library: every lookup fails.
+  // Nothing loaded: every lookup fails.
   FontBuilder() = default;
   // Takes ownership of a loaded module (or null).
   explicit FontBuilder(ModuleHandle module) : module_(module) {}
@@ -30,7 +30,7 @@ class FontBuilder {
 
   bool IsLoaded() const { return module_ != nullptr; }
 
-  // The named function as Function, or null when it or the library is missing.
+  // The named function as Function, or null when it or GlyphForge.dll is missing.
   template <typename Function>
   Function* Find(const char* name) const {
     return reinterpret_cast<Function*>(LibraryFunction(module_, name));

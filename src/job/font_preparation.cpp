@@ -22,34 +22,36 @@ std::u16string IniPath(const FontFamilyFiles& family) {
   return ApplicationDirectory() + family.iniFile;
 }
 
-ResultCode GlyphFileToLibrary(const PrintJob& job, const char* function,
-                              const std::u16string& source, const std::u16string& libraryPath) {
-  auto* convert = job.library.Find<FontBuilder::GlyphToLibrary>(function);
+ResultCode GlyphFileToLibraryFile(const PrintJob& job, const char* function,
+                                  const std::u16string& source,
+                                  const std::u16string& libraryFilePath) {
+  auto* convert = job.fontBuilder.Find<FontBuilder::GlyphFileToLibraryFile>(function);
   if (convert == nullptr) return kGlyphForgeFunctionMissing;
-  return convert(Ansi(source).c_str(), Ansi(libraryPath).c_str()) == 0 ? kLibraryConversionFailed
-                                                                       : 0;
+  return convert(Ansi(source).c_str(), Ansi(libraryFilePath).c_str()) == 0
+             ? kLibraryConversionFailed
+             : 0;
 }
 
-ResultCode LibraryToFont(const PrintJob& job, const std::u16string& libraryPath,
-                         const std::u16string& fontPath) {
-  const FileKind kind = KindOfFile(libraryPath);
+ResultCode LibraryFileToFont(const PrintJob& job, const std::u16string& libraryFilePath,
+                             const std::u16string& fontPath) {
+  const FileKind kind = KindOfFile(libraryFilePath);
   if (kind != FileKind::Vlb && kind != FileKind::Blb) return kUnsupportedFileFormat;
   const std::string ini = Ansi(IniPath(*FamilyFilesOf(kind)));
-  const std::string library = Ansi(libraryPath);
+  const std::string libraryFile = Ansi(libraryFilePath);
   const std::string font = Ansi(fontPath);
   std::int32_t built = 0;
   if (kind == FileKind::Vlb || job.compFile.empty()) {
-    auto* convert = job.library.Find<FontBuilder::LibraryToFont>(
+    auto* convert = job.fontBuilder.Find<FontBuilder::LibraryFileToFont>(
         kind == FileKind::Vlb ? "ConvertVLBToOTF" : "ConvertBLBToTTF");
     if (convert == nullptr) return kGlyphForgeFunctionMissing;
-    built = convert(library.c_str(), font.c_str(), ini.c_str());
+    built = convert(libraryFile.c_str(), font.c_str(), ini.c_str());
   } else {
-    auto* create = job.library.Find<FontBuilder::CompanionToFont>("CreateYSttf");
+    auto* create = job.fontBuilder.Find<FontBuilder::CompanionToFont>("CreateYSttf");
     if (create == nullptr) return kGlyphForgeFunctionMissing;
     // A companion outside the input directory counts as missing: the build fails.
     const std::u16string companion = Directories().input + NarrowToWide(job.compFile);
     if (!IsInputFilePath(companion)) return kFontConversionFailed;
-    built = create(Ansi(companion).c_str(), library.c_str(), font.c_str(), ini.c_str());
+    built = create(Ansi(companion).c_str(), libraryFile.c_str(), font.c_str(), ini.c_str());
   }
   return built == 0 ? kFontConversionFailed : 0;
 }
@@ -57,12 +59,12 @@ ResultCode LibraryToFont(const PrintJob& job, const std::u16string& libraryPath,
 }  // namespace
 
 ResultCode NameStagedFiles(const std::u16string& source, TimeStamp stamp,
-                           std::u16string& libraryPath, std::u16string& fontPath) {
+                           std::u16string& libraryFilePath, std::u16string& fontPath) {
   if (!IsInputFilePath(source)) return kPrintFileNotUploaded;
   const FontFamilyFiles* family = FamilyFilesOf(KindOfFile(source));
   if (family == nullptr) return kUnsupportedFileFormat;
   const std::u16string name = StampNumberText(stamp);
-  libraryPath = Directories().libraryStaging + name + family->libraryExtension;
+  libraryFilePath = Directories().libraryFileStaging + name + family->libraryFileExtension;
   fontPath = Directories().fontStaging + name + family->fontExtension;
 
   SystemCalls& system = System();
@@ -72,56 +74,56 @@ ResultCode NameStagedFiles(const std::u16string& source, TimeStamp stamp,
   return system.readProfileText(ini, u"NAME", u"ChnName") == name ? 0 : kFontNameFailed;
 }
 
-ResultCode ConvertToLibrary(const PrintJob& job, const std::u16string& source,
-                            const std::u16string& libraryPath) {
+ResultCode ConvertToLibraryFile(const PrintJob& job, const std::u16string& source,
+                                const std::u16string& libraryFilePath) {
   SystemCalls& system = System();
   if (!IsInputFilePath(source) || !system.fileExists(source)) return kPrintFileNotUploaded;
   ResultCode result = 0;
   switch (KindOfFile(source)) {
     case FileKind::Vec:
     case FileKind::Bec:
-      result = GlyphFileToLibrary(job, "SingleVECToVLB", source, libraryPath);
+      result = GlyphFileToLibraryFile(job, "SingleVECToVLB", source, libraryFilePath);
       break;
     case FileKind::Vecx:
     case FileKind::Becx:
-      result = GlyphFileToLibrary(job, "SingleVECXToVLB", source, libraryPath);
+      result = GlyphFileToLibraryFile(job, "SingleVECXToVLB", source, libraryFilePath);
       break;
     case FileKind::Vlb:
     case FileKind::Blb:
       // A failed copy shows as the missing library file below.
-      system.copyFile(source, libraryPath);
+      system.copyFile(source, libraryFilePath);
       break;
     default:
       return kUnsupportedFileFormat;
   }
   if (result != 0) return result;
   StageInputForRemoval(source);
-  return system.fileExists(libraryPath) ? 0 : kLibraryConversionFailed;
+  return system.fileExists(libraryFilePath) ? 0 : kLibraryConversionFailed;
 }
 
-ResultCode RenumberLibrary(const PrintJob& job, const std::u16string& libraryPath) {
+ResultCode RenumberLibraryFile(const PrintJob& job, const std::u16string& libraryFilePath) {
   // The library sheet shows the fonts' own codes.
   if (job.params.sampleType == Library) return 0;
-  auto* renumber = job.library.Find<FontBuilder::RenumberCodes>("ModifyVLBCode");
+  auto* renumber = job.fontBuilder.Find<FontBuilder::RenumberCodes>("ModifyVLBCode");
   if (renumber == nullptr) return kGlyphForgeFunctionMissing;
-  return renumber(Ansi(libraryPath).c_str(), static_cast<std::int32_t>(kIndexCodeBase)) == 0
+  return renumber(Ansi(libraryFilePath).c_str(), static_cast<std::int32_t>(kIndexCodeBase)) == 0
              ? kRenumberFailed
              : 0;
 }
 
-ResultCode ReadCodeSet(const std::u16string& libraryPath, CodeList& codes) {
-  return GlyphCache().readCodeSet(Ansi(libraryPath), codes);
+ResultCode ReadCodeSet(const std::u16string& libraryFilePath, CodeList& codes) {
+  return GlyphCache().readCodeSet(Ansi(libraryFilePath), codes);
 }
 
-ResultCode BuildFont(const PrintJob& job, const std::u16string& libraryPath,
-                     const std::u16string& fontPath) {
-  const ResultCode result = LibraryToFont(job, libraryPath, fontPath);
+ResultCode BuildFontFile(const PrintJob& job, const std::u16string& libraryFilePath,
+                         const std::u16string& fontPath) {
+  const ResultCode result = LibraryFileToFont(job, libraryFilePath, fontPath);
   SystemCalls& system = System();
   if (result != 0) {
     system.removeFile(fontPath);  // what a failed conversion may have left
     return result;
   }
-  StageForRemoval(libraryPath);
+  StageForRemoval(libraryFilePath);
   if (!system.fileExists(fontPath)) return kFontConversionFailed;
   // Listed first, so that nothing that goes wrong while registering keeps it.
   StageForRemoval(fontPath);
@@ -129,10 +131,10 @@ ResultCode BuildFont(const PrintJob& job, const std::u16string& libraryPath,
   return 0;
 }
 
-ResultCode MergeLibraries(const PrintJob& job, const std::u16string& targetPath,
-                          const std::u16string& otherPath) {
+ResultCode MergeLibraryFiles(const PrintJob& job, const std::u16string& targetPath,
+                             const std::u16string& otherPath) {
   ResultCode result = kGlyphForgeFunctionMissing;
-  if (auto* merge = job.library.Find<FontBuilder::MergeLibrary>("MergeVLBFile"))
+  if (auto* merge = job.fontBuilder.Find<FontBuilder::MergeLibraryFiles>("MergeVLBFile"))
     result = merge(Ansi(targetPath).c_str(), Ansi(otherPath).c_str()) == 0 ? kMergeFailed : 0;
   System().removeFile(otherPath);
   return result;
@@ -143,11 +145,11 @@ ResultCode RegisterFontFile(const PrintJob& job, const std::u16string& name,
   SystemCalls& system = System();
   const std::u16string path = Directories().input + name;
   if (!IsInputFilePath(path) || !system.fileExists(path)) return kPrintFileNotUploaded;
-  auto* chineseName = job.library.Find<FontBuilder::ChineseName>("GetOTFChineseName");
+  auto* chineseName = job.fontBuilder.Find<FontBuilder::ChineseName>("GetOTFChineseName");
   if (chineseName == nullptr) return kGlyphForgeFunctionMissing;
   char buffer[kChineseNameBufferSize] = {};
   if (chineseName(Ansi(path).c_str(), buffer, kChineseNameBufferSize) == 0) return kFontNameFailed;
-  // The library may fill the whole buffer without a terminator.
+  // The font-building library may fill the whole buffer without a terminator.
   faceName = NarrowToWide(std::string(buffer, strnlen(buffer, sizeof buffer)));
   if (system.addPrivateFont(path)) StageInputForRemoval(path);
   return 0;

@@ -1,14 +1,14 @@
 #include "job/job_captions.h"
 
+#include "platform/ascii_text.h"
+
 namespace {
 
-std::u16string Decimal(std::int64_t value) {
-  std::u16string text;
-  for (char c : std::to_string(value)) text.push_back(static_cast<char16_t>(c));
-  return text;
-}
+std::u16string Decimal(std::int64_t value) { return AsciiToWide(std::to_string(value).c_str()); }
 
-std::u16string ColumnNumber(std::size_t k) { return u"  第" + Decimal(static_cast<std::int64_t>(k)) + u"列"; }
+std::u16string ColumnNumber(std::size_t k) {
+  return u"  第" + Decimal(static_cast<std::int64_t>(k)) + u"列";
+}
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 // The fixed directories of every job, each ending with a backslash.
 struct JobDirectories {
   std::u16string input = u"E:\\Ftp\\PrintFile\\";
-  std::u16string libraryStaging = u"E:\\PrinterTmp\\";
+  std::u16string libraryFileStaging = u"E:\\PrinterTmp\\";
   std::u16string fontStaging = u"E:\\PrinterTmp\\";
 };
 

@@ -10,12 +10,12 @@
 #include "job/job_directories.h"
 #include "job/merge_print_files.h"
 #include "job/name_prefix.h"
+#include "job/print_font.h"
 #include "job/sheet_printing.h"
 #include "job/staged_files.h"
 #include "job/time_stamp.h"
 #include "output_print_results.h"
 #include "platform/code_page.h"
-#include "platform/system_calls.h"
 #include "sheets/kind_table.h"
 
 namespace {
@@ -28,30 +28,6 @@ struct JobRun {
   FaceList referenceFaces;  // kind 2: faces of the extra reference fonts
   std::u16string mergedName;
 };
-
-ResultCode BuildFontFrom(const PrintJob& job, const std::u16string& name,
-                         std::u16string& faceName, CodeList* codes, bool renumber) {
-  const std::u16string source = Directories().input + name;
-  WaitOneSecond();
-  const TimeStamp stamp = CurrentTimeStamp();
-  std::u16string libraryPath, fontPath;
-  ResultCode result = NameStagedFiles(source, stamp, libraryPath, fontPath);
-  if (result == 0) result = ConvertToLibrary(job, source, libraryPath);
-  if (result == 0 && codes != nullptr) {
-    codes->clear();
-    result = ReadCodeSet(libraryPath, *codes);
-  }
-  if (result == 0 && renumber) result = RenumberLibrary(job, libraryPath);
-  if (result == 0) result = BuildFont(job, libraryPath, fontPath);
-  if (result == 0) {
-    // The file name without its directory and its ".otf"/".ttf".
-    const std::size_t slash = fontPath.rfind(u'\\');
-    const std::u16string file = fontPath.substr(slash == std::u16string::npos ? 0 : slash + 1);
-    faceName = file.size() >= 4 ? file.substr(0, file.size() - 4) : std::u16string();
-  }
-  if (!libraryPath.empty()) System().removeFile(libraryPath);
-  return result;
-}
 
 bool IsFontFileName(const std::u16string& name) {
   const FileKind kind = KindOfFile(name);
@@ -66,7 +42,7 @@ void ReadJobCodeList(PrintJob& job) {
   if (!job.codes.empty()) job.params.realCode = true;
 }
 
-void BuildReferenceFont(PrintJob& job, JobRun& run) {
+void PrepareReferenceFont(PrintJob& job, JobRun& run) {
   if (job.refFile.empty()) {
     if (job.params.sampleType == Contrast) run.columnNames.push_back(u"墨岚砚秀");
     job.params.refFontName.clear();  // the sheets fall back to their own reference fonts
@@ -192,16 +168,6 @@ std::mutex& JobLock() {
 
 }  // namespace
 
-ResultCode BuildPrintFont(const PrintJob& job, const std::u16string& name,
-                          std::u16string& faceName, bool renumber) {
-  return BuildFontFrom(job, name, faceName, nullptr, renumber);
-}
-
-ResultCode BuildPrintFontWithCodes(const PrintJob& job, const std::u16string& name,
-                                   std::u16string& faceName, CodeList& codes, bool renumber) {
-  return BuildFontFrom(job, name, faceName, &codes, renumber);
-}
-
 ResultCode RunJob(PrintJob& job) {
   // Refused before the first build, which costs a second.
   if (FindKind(job.params.sampleType) == nullptr) return kUnknownSampleKind;
@@ -209,7 +175,7 @@ ResultCode RunJob(PrintJob& job) {
   JobRun run;
   job.params.realCode = false;
   ReadJobCodeList(job);
-  BuildReferenceFont(job, run);
+  PrepareReferenceFont(job, run);
   const ResultCode result =
       job.params.sampleType == MultiContrast ? RunMultiContrast(job, run) : RunSheets(job, run);
   if (result == 0) removal.JobSucceeded();

@@ -15,23 +15,24 @@ namespace {
 ResultCode AddToMerge(PrintJob& job, const std::u16string& source, bool first,
                       std::u16string& target) {
   WaitOneSecond();
-  std::u16string libraryPath;
+  std::u16string libraryFilePath;
   std::u16string unusedFontPath;
-  ResultCode result = NameStagedFiles(source, CurrentTimeStamp(), libraryPath, unusedFontPath);
-  if (result == 0) result = ConvertToLibrary(job, source, libraryPath);
+  ResultCode result = NameStagedFiles(source, CurrentTimeStamp(), libraryFilePath, unusedFontPath);
+  if (result == 0) result = ConvertToLibraryFile(job, source, libraryFilePath);
   if (result == 0 && job.params.newLine) {
     CodeList codes;
-    result = ReadCodeSet(libraryPath, codes);
+    result = ReadCodeSet(libraryFilePath, codes);
     if (result == 0 && !codes.empty()) job.lineStartCodes.push_back(codes.front());
   }
   if (result == 0 && first) {
-    target = libraryPath;
+    target = libraryFilePath;
     StageForRemoval(target);
     return 0;
   }
-  if (result == 0) return MergeLibraries(job, target, libraryPath);  // deletes libraryPath
-  // A library left out of the merge is staged nowhere else.
-  if (!libraryPath.empty()) System().removeFile(libraryPath);
+  // The merge deletes the library file it took in.
+  if (result == 0) return MergeLibraryFiles(job, target, libraryFilePath);
+  // A library file left out of the merge is staged nowhere else.
+  if (!libraryFilePath.empty()) System().removeFile(libraryFilePath);
   return result;
 }
 

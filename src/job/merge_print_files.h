@@ -6,8 +6,8 @@
 #include "job/print_job.h"
 #include "output_print.h"
 
-// Converts every print file and merges the libraries into the first one,
-// copies that into the input directory and makes it the job's only print
+// Converts every print file and merges the library files into the first
+// one, copies that into the input directory and makes it the job's only print
 // file; sets mergedName and, with params.newLine, appends each file's first
 // code to lineStartCodes. The first file that cannot join the merge stops it
 // with its code (53, 61, 62, 65, 66, 67 or the glyph cache library's code),

@@ -6,14 +6,14 @@
 #include "sheets/code_list.h"
 
 // One library-check job: what its description says (filled by
-// ReadJobDescription), the font-building library and the code lists the
-// driver gathers. Lives for one KXOP_Printer call.
+// ReadJobDescription), the font-building library GlyphForge.dll and the code
+// lists the driver gathers. Lives for one KXOP_Printer call.
 struct PrintJob : JobDescription {
   // Loads GlyphForge.dll from the application directory.
-  PrintJob() : library(LoadFontBuilder()) {}
-  explicit PrintJob(FontBuilder builder) : library(std::move(builder)) {}
+  PrintJob() : fontBuilder(LoadFontBuilder()) {}
+  explicit PrintJob(FontBuilder builder) : fontBuilder(std::move(builder)) {}
 
-  FontBuilder library;
+  FontBuilder fontBuilder;
   CodeList codes;           // every sheet's code list
   CodeList lineStartCodes;  // first code of each merged file
 };

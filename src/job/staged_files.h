@@ -11,8 +11,8 @@
 // How a job ended; an exception counts as a failure.
 enum class JobEnd { Succeeded, Failed };
 
-// A file the job made (a staged library or font, the merged copy): removed
-// however the job ends. The same path may stand twice.
+// A file the job made (a staged library file or font file, the merged
+// copy): removed however the job ends. The same path may stand twice.
 void StageForRemoval(const std::u16string& path);
 
 // An input file the job converted or registered: its font is unregistered

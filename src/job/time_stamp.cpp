@@ -2,13 +2,8 @@
 
 #include <ctime>
 
+#include "platform/ascii_text.h"
 #include "platform/clock.h"
-
-namespace {
-
-std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
-}  // namespace
 
 void WaitOneSecond() { Clock().waitOneSecond(); }
 
@@ -17,7 +12,7 @@ TimeStamp CurrentTimeStamp() { return Clock().now(); }
 std::u16string StampNumberText(TimeStamp stamp) {
   // Cut to 32 bits first: long is 64 bits on the native build.
   const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp));
-  return Widen(std::to_string(low));
+  return AsciiToWide(std::to_string(low).c_str());
 }
 
 std::u16string TimeStampText(TimeStamp stamp) {
@@ -26,5 +21,5 @@ std::u16string TimeStampText(TimeStamp stamp) {
   if (local == nullptr) return {};
   char text[128];
   const std::size_t length = std::strftime(text, sizeof text, " %Y-%m-%d %H:%M:%S", local);
-  return Widen(std::string(text, length));
+  return AsciiToWide(std::string(text, length).c_str());
 }

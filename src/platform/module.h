@@ -3,7 +3,7 @@
 
 #include <string>
 
-// A loaded library; null when loading failed.
+// A loaded dynamic library (a DLL); null when loading failed.
 using ModuleHandle = void*;
 
 ModuleHandle OpenLibraryModule(const std::u16string& path);

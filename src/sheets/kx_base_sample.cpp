@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "output_print_results.h"
+#include "platform/ascii_text.h"
 #include "platform/code_page.h"
 #include "sheets/layout_limits.h"
 #include "sheets/sheet_faces.h"
@@ -15,12 +16,6 @@ constexpr std::int32_t kSmallFontSize = 90;
 constexpr std::int32_t kTransparent = 1;
 
 }  // namespace
-
-std::u16string AsciiToWide(const char* text) {
-  std::u16string wide;
-  for (; *text != '\0'; ++text) wide.push_back(static_cast<char16_t>(*text));
-  return wide;
-}
 
 std::u16string CodeToText(std::uint32_t code) {
   if (code <= 0xFFFF) return std::u16string(1, static_cast<char16_t>(code));

@@ -13,7 +13,6 @@
 
 // One UTF-16 unit for codes up to U+FFFF, a surrogate pair above.
 std::u16string CodeToText(std::uint32_t code);
-std::u16string AsciiToWide(const char* text);
 
 // How a code list is laid out in column blocks of rows (list and contrast sheets).
 struct BlockPlan {

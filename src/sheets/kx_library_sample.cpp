@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "output_print_results.h"
+#include "platform/ascii_text.h"
 #include "sheets/library_repertoires.h"
 
 namespace {

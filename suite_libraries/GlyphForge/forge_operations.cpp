@@ -6,7 +6,7 @@
 
 namespace glyph_forge {
 
-using suite::FileKind;
+using suite::GlyphFileFormat;
 using suite::GlyphSet;
 
 namespace {
@@ -19,7 +19,7 @@ std::optional<GlyphSet> readSet(const fs::path& path) {
 
 std::optional<GlyphSet> readLibrary(const fs::path& path) {
     std::optional<GlyphSet> set = readSet(path);
-    if (!set || !suite::isLibrary(set->kind)) return std::nullopt;
+    if (!set || !suite::isLibrary(set->format)) return std::nullopt;
     return set;
 }
 
@@ -50,9 +50,9 @@ std::optional<suite::VerticalMetrics> companionMetrics(const fs::path& companion
 
 bool convertGlyphFile(const fs::path& glyphFile, const fs::path& library, CodeWidth width) {
     std::optional<GlyphSet> set = readSet(glyphFile);
-    if (!set || suite::isLibrary(set->kind)) return false;
-    if (suite::hasWideCodes(set->kind) != (width == CodeWidth::Wide)) return false;
-    set->kind = suite::libraryKindFor(set->kind);
+    if (!set || suite::isLibrary(set->format)) return false;
+    if (suite::hasWideCodes(set->format) != (width == CodeWidth::Wide)) return false;
+    set->format = suite::libraryFormatFor(set->format);
     return suite::writeGlyphFile(library, *set);
 }
 
@@ -75,10 +75,10 @@ bool mergeLibraries(const fs::path& target, const fs::path& other) {
     return suite::writeGlyphFile(target, *merged);
 }
 
-bool buildFont(const fs::path& library, FileKind kind, const fs::path& font, const suite::FontNames& names,
+bool buildFont(const fs::path& library, GlyphFileFormat format, const fs::path& font, const suite::FontNames& names,
                const std::optional<fs::path>& companion) {
     const std::optional<GlyphSet> set = readLibrary(library);
-    if (!set || set->kind != kind) return false;
+    if (!set || set->format != format) return false;
     std::optional<suite::VerticalMetrics> metrics = suite::metricsOf(*set);
     if (companion) metrics = companionMetrics(*companion, set->unitsPerEm);
     if (!metrics) return false;

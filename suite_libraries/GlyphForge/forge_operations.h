@@ -22,13 +22,13 @@ bool convertGlyphFile(const fs::path& glyphFile, const fs::path& library, CodeWi
 // Glyph i of the library gets firstCode + i.
 bool renumberLibrary(const fs::path& library, int32_t firstCode);
 
-// The target library keeps its kind and em and gains the other's glyphs,
+// The target library keeps its format and em and gains the other's glyphs,
 // scaled to its em, after its own.
 bool mergeLibraries(const fs::path& target, const fs::path& other);
 
-// A font from a library of the given kind. A companion (an sfnt font or
+// A font from a library of the given format. A companion (an sfnt font or
 // any glyph or library file) contributes its vertical metrics.
-bool buildFont(const fs::path& library, suite::FileKind kind, const fs::path& font,
+bool buildFont(const fs::path& library, suite::GlyphFileFormat format, const fs::path& font,
                const suite::FontNames& names, const std::optional<fs::path>& companion);
 
 std::optional<std::u16string> chineseFamilyName(const fs::path& font);

@@ -9,7 +9,7 @@
 namespace {
 
 using glyph_forge::CodeWidth;
-using suite::FileKind;
+using suite::GlyphFileFormat;
 using suite::pathFromAnsi;
 
 // Exceptions must not cross the C boundary, so each export catches all.
@@ -22,9 +22,9 @@ int guarded(Operation operation) {
     }
 }
 
-bool buildFromIni(const char* library, FileKind kind, const char* font, const char* ini,
+bool buildFromIni(const char* library, GlyphFileFormat format, const char* font, const char* ini,
                   const std::optional<std::filesystem::path>& companion) {
-    return glyph_forge::buildFont(pathFromAnsi(library), kind, pathFromAnsi(font),
+    return glyph_forge::buildFont(pathFromAnsi(library), format, pathFromAnsi(font),
                                   glyph_forge::readIniNames(pathFromAnsi(ini)), companion);
 }
 
@@ -45,17 +45,17 @@ int ModifyVLBCode(const char* library, int firstCode) {
 }
 
 int ConvertVLBToOTF(const char* library, const char* font, const char* ini) {
-    return guarded([&] { return buildFromIni(library, FileKind::Vlb, font, ini, std::nullopt); });
+    return guarded([&] { return buildFromIni(library, GlyphFileFormat::Vlb, font, ini, std::nullopt); });
 }
 
 int ConvertBLBToTTF(const char* library, const char* font, const char* ini) {
-    return guarded([&] { return buildFromIni(library, FileKind::Blb, font, ini, std::nullopt); });
+    return guarded([&] { return buildFromIni(library, GlyphFileFormat::Blb, font, ini, std::nullopt); });
 }
 
 int CreateYSttf(const char* companion, const char* library, const char* font, const char* ini) {
     return guarded([&] {
         const std::filesystem::path companionPath = pathFromAnsi(companion);
-        return !companionPath.empty() && buildFromIni(library, FileKind::Blb, font, ini, companionPath);
+        return !companionPath.empty() && buildFromIni(library, GlyphFileFormat::Blb, font, ini, companionPath);
     });
 }
 

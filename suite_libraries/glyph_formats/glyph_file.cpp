@@ -11,32 +11,32 @@ namespace suite {
 
 namespace {
 
-struct KindMagic {
-    FileKind kind;
+struct FormatMagic {
+    GlyphFileFormat format;
     std::string_view magic;
 };
 
-constexpr std::array<KindMagic, 6> kMagics{{
-    {FileKind::Vec, "VEC "},
-    {FileKind::Vecx, "VECX"},
-    {FileKind::Bec, "BEC "},
-    {FileKind::Becx, "BECX"},
-    {FileKind::Vlb, "VLB "},
-    {FileKind::Blb, "BLB "},
+constexpr std::array<FormatMagic, 6> kMagics{{
+    {GlyphFileFormat::Vec, "VEC "},
+    {GlyphFileFormat::Vecx, "VECX"},
+    {GlyphFileFormat::Bec, "BEC "},
+    {GlyphFileFormat::Becx, "BECX"},
+    {GlyphFileFormat::Vlb, "VLB "},
+    {GlyphFileFormat::Blb, "BLB "},
 }};
 
-std::optional<FileKind> readKind(ByteReader& in) {
+std::optional<GlyphFileFormat> readFormat(ByteReader& in) {
     std::string magic;
     for (int i = 0; i < 4; ++i) magic += static_cast<char>(in.u8());
-    for (const KindMagic& entry : kMagics) {
-        if (entry.magic == magic) return entry.kind;
+    for (const FormatMagic& entry : kMagics) {
+        if (entry.magic == magic) return entry.format;
     }
     return std::nullopt;
 }
 
-std::string_view magicOf(FileKind kind) {
-    for (const KindMagic& entry : kMagics) {
-        if (entry.kind == kind) return entry.magic;
+std::string_view magicOf(GlyphFileFormat format) {
+    for (const FormatMagic& entry : kMagics) {
+        if (entry.format == format) return entry.magic;
     }
     return {};
 }
@@ -58,8 +58,8 @@ bool readContour(ByteReader& in, Contour& contour) {
     return !in.failed();
 }
 
-bool readGlyph(ByteReader& in, FileKind kind, Glyph& glyph) {
-    glyph.code = hasWideCodes(kind) ? in.u32() : in.u16();
+bool readGlyph(ByteReader& in, GlyphFileFormat format, Glyph& glyph) {
+    glyph.code = hasWideCodes(format) ? in.u32() : in.u16();
     glyph.advance = in.u16();
     const uint16_t contours = in.u16();
     constexpr size_t kMinContourBytes = 2;
@@ -75,10 +75,10 @@ bool readGlyph(ByteReader& in, FileKind kind, Glyph& glyph) {
 
 std::optional<GlyphSet> parseGlyphFile(const std::vector<uint8_t>& bytes) {
     ByteReader in(bytes);
-    const std::optional<FileKind> kind = readKind(in);
-    if (!kind || in.u16() != kGlyphFileVersion) return std::nullopt;
+    const std::optional<GlyphFileFormat> format = readFormat(in);
+    if (!format || in.u16() != kGlyphFileVersion) return std::nullopt;
     GlyphSet set;
-    set.kind = *kind;
+    set.format = *format;
     set.unitsPerEm = in.u16();
     set.ascender = in.i16();
     set.descender = in.i16();
@@ -87,7 +87,7 @@ std::optional<GlyphSet> parseGlyphFile(const std::vector<uint8_t>& bytes) {
     if (in.failed() || count > in.remaining() / kMinGlyphBytes) return std::nullopt;
     set.glyphs.resize(count);
     for (Glyph& glyph : set.glyphs) {
-        if (!readGlyph(in, set.kind, glyph)) return std::nullopt;
+        if (!readGlyph(in, set.format, glyph)) return std::nullopt;
     }
     if (!in.atEnd() || !isValid(set)) return std::nullopt;
     return set;
@@ -95,14 +95,14 @@ std::optional<GlyphSet> parseGlyphFile(const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> serializeGlyphFile(const GlyphSet& set) {
     ByteWriter out;
-    out.tag(magicOf(set.kind));
+    out.tag(magicOf(set.format));
     out.u16(kGlyphFileVersion);
     out.u16(set.unitsPerEm);
     out.i16(set.ascender);
     out.i16(set.descender);
     out.u32(static_cast<uint32_t>(set.glyphs.size()));
     for (const Glyph& glyph : set.glyphs) {
-        if (hasWideCodes(set.kind)) {
+        if (hasWideCodes(set.format)) {
             out.u32(glyph.code);
         } else {
             out.u16(static_cast<uint16_t>(glyph.code));

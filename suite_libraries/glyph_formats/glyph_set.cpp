@@ -12,22 +12,22 @@ bool operator==(const Glyph& a, const Glyph& b) {
     return a.code == b.code && a.advance == b.advance && a.contours == b.contours;
 }
 
-bool isLibrary(FileKind kind) { return kind == FileKind::Vlb || kind == FileKind::Blb; }
+bool isLibrary(GlyphFileFormat format) { return format == GlyphFileFormat::Vlb || format == GlyphFileFormat::Blb; }
 
-bool hasWideCodes(FileKind kind) { return kind != FileKind::Vec && kind != FileKind::Bec; }
+bool hasWideCodes(GlyphFileFormat format) { return format != GlyphFileFormat::Vec && format != GlyphFileFormat::Bec; }
 
-FileKind libraryKindFor(FileKind kind) {
-    switch (kind) {
-    case FileKind::Vec:
-    case FileKind::Vecx:
-    case FileKind::Vlb:
-        return FileKind::Vlb;
-    case FileKind::Bec:
-    case FileKind::Becx:
-    case FileKind::Blb:
-        return FileKind::Blb;
+GlyphFileFormat libraryFormatFor(GlyphFileFormat format) {
+    switch (format) {
+    case GlyphFileFormat::Vec:
+    case GlyphFileFormat::Vecx:
+    case GlyphFileFormat::Vlb:
+        return GlyphFileFormat::Vlb;
+    case GlyphFileFormat::Bec:
+    case GlyphFileFormat::Becx:
+    case GlyphFileFormat::Blb:
+        return GlyphFileFormat::Blb;
     }
-    return FileKind::Vlb;
+    return GlyphFileFormat::Vlb;
 }
 
 namespace {
@@ -36,14 +36,14 @@ long scaled(int value, uint16_t fromEm, uint16_t toEm) {
     return std::lround(static_cast<double>(value) * toEm / fromEm);
 }
 
-bool isValidCode(uint32_t code, FileKind kind) {
-    const uint32_t limit = hasWideCodes(kind) ? kMaxCode : 0xFFFF;
+bool isValidCode(uint32_t code, GlyphFileFormat format) {
+    const uint32_t limit = hasWideCodes(format) ? kMaxCode : 0xFFFF;
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     return code <= limit && !surrogate;
 }
 
-bool isValidGlyph(const Glyph& glyph, FileKind kind) {
-    if (!isValidCode(glyph.code, kind)) return false;
+bool isValidGlyph(const Glyph& glyph, GlyphFileFormat format) {
+    if (!isValidCode(glyph.code, format)) return false;
     size_t points = 0;
     for (const Contour& contour : glyph.contours) {
         if (contour.empty()) return false;
@@ -70,7 +70,7 @@ bool isValid(const GlyphSet& set) {
     if (set.ascender < set.descender) return false;
     if (set.glyphs.size() > kMaxGlyphs) return false;
     for (const Glyph& glyph : set.glyphs) {
-        if (!isValidGlyph(glyph, set.kind)) return false;
+        if (!isValidGlyph(glyph, set.format)) return false;
     }
     return true;
 }

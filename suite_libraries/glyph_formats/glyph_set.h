@@ -6,9 +6,9 @@
 
 namespace suite {
 
-// The six file kinds share one layout; the kind decides the magic and
+// The six glyph file formats share one layout; the format decides the magic and
 // whether codes are stored in 16 or 32 bits.
-enum class FileKind { Vec, Vecx, Bec, Becx, Vlb, Blb };
+enum class GlyphFileFormat { Vec, Vecx, Bec, Becx, Vlb, Blb };
 
 struct Point {
     int16_t x = 0;
@@ -30,7 +30,7 @@ bool operator==(const Glyph& a, const Glyph& b);
 
 // Glyphs in file order; that order is the code set order of a library.
 struct GlyphSet {
-    FileKind kind = FileKind::Vlb;
+    GlyphFileFormat format = GlyphFileFormat::Vlb;
     uint16_t unitsPerEm = 1000;
     int16_t ascender = 880;
     int16_t descender = -120;
@@ -44,10 +44,10 @@ constexpr uint32_t kMaxCode = 0x10FFFF;
 constexpr size_t kMaxGlyphs = 65534;   // plus .notdef in a font
 constexpr size_t kMaxPointsPerGlyph = 65535;
 
-bool isLibrary(FileKind kind);
-bool hasWideCodes(FileKind kind);
+bool isLibrary(GlyphFileFormat format);
+bool hasWideCodes(GlyphFileFormat format);
 // VEC/VECX give VLB, BEC/BECX give BLB; libraries map to themselves.
-FileKind libraryKindFor(FileKind kind);
+GlyphFileFormat libraryFormatFor(GlyphFileFormat format);
 
 // A length in units of fromEm, rounded to units of toEm and kept in 16 bits.
 int16_t scaleToEm(int value, uint16_t fromEm, uint16_t toEm);

@@ -41,20 +41,20 @@ std::optional<double> parseTolerance(const std::string& text) {
     return value;
 }
 
-std::optional<suite::FileKind> kindOfExtension(const std::filesystem::path& path) {
-    static const std::array<std::pair<const char*, suite::FileKind>, 6> kinds{{
-        {".vec", suite::FileKind::Vec},
-        {".vecx", suite::FileKind::Vecx},
-        {".bec", suite::FileKind::Bec},
-        {".becx", suite::FileKind::Becx},
-        {".vlb", suite::FileKind::Vlb},
-        {".blb", suite::FileKind::Blb},
+std::optional<suite::GlyphFileFormat> formatOfExtension(const std::filesystem::path& path) {
+    static const std::array<std::pair<const char*, suite::GlyphFileFormat>, 6> formats{{
+        {".vec", suite::GlyphFileFormat::Vec},
+        {".vecx", suite::GlyphFileFormat::Vecx},
+        {".bec", suite::GlyphFileFormat::Bec},
+        {".becx", suite::GlyphFileFormat::Becx},
+        {".vlb", suite::GlyphFileFormat::Vlb},
+        {".blb", suite::GlyphFileFormat::Blb},
     }};
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const auto& [name, kind] : kinds) {
-        if (extension == name) return kind;
+    for (const auto& [name, format] : formats) {
+        if (extension == name) return format;
     }
     return std::nullopt;
 }

@@ -17,8 +17,8 @@ std::optional<CodeRequest> parseCodeArgument(const std::string& text);
 // A positive, finite decimal number, the value of --tolerance.
 std::optional<double> parseTolerance(const std::string& text);
 
-// The file kind named by the extension (vec, vecx, bec, becx, vlb, blb),
+// The file format named by the extension (vec, vecx, bec, becx, vlb, blb),
 // compared without regard to case.
-std::optional<suite::FileKind> kindOfExtension(const std::filesystem::path& path);
+std::optional<suite::GlyphFileFormat> formatOfExtension(const std::filesystem::path& path);
 
 }  // namespace glyph_maker

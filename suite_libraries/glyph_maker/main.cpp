@@ -1,6 +1,6 @@
 // glyph_maker [--tolerance T] FONT OUTPUT CODE...
 // Writes the outlines of an installed font's glyphs into a glyph or library
-// file; the kind follows OUTPUT's extension. See code_arguments.h for CODE
+// file; the format follows OUTPUT's extension. See code_arguments.h for CODE
 // and outline_extractor.h for T.
 
 #include "code_arguments.h"
@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     }
     if (argc < first + 3) return usage();
     const std::filesystem::path output = argv[first + 1];
-    const std::optional<suite::FileKind> kind = glyph_maker::kindOfExtension(output);
-    if (!kind) {
+    const std::optional<suite::GlyphFileFormat> format = glyph_maker::formatOfExtension(output);
+    if (!format) {
         std::cerr << "glyph_maker: unknown output kind " << output << '\n';
         return 2;
     }
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         }
         requests.push_back(*request);
     }
-    const glyph_maker::Extraction extraction = glyph_maker::extractGlyphs(argv[first], requests, *kind, tolerance);
+    const glyph_maker::Extraction extraction = glyph_maker::extractGlyphs(argv[first], requests, *format, tolerance);
     if (!extraction.set) {
         std::cerr << "glyph_maker: " << extraction.error << '\n';
         return 1;

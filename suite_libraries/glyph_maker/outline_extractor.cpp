@@ -112,7 +112,7 @@ std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, do
 }  // namespace
 
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::FileKind kind, double tolerance) {
+                         suite::GlyphFileFormat format, double tolerance) {
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary) != 0) return {std::nullopt, "FreeType cannot start"};
     const LibraryPtr library(rawLibrary, &FT_Done_FreeType);
@@ -124,7 +124,7 @@ Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vecto
     if (!FT_IS_SCALABLE(face.get())) return {std::nullopt, "the font has no outlines"};
 
     suite::GlyphSet set;
-    set.kind = kind;
+    set.format = format;
     set.unitsPerEm = face->units_per_EM;
     set.ascender = face->ascender;
     set.descender = face->descender;

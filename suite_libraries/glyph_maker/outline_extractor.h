@@ -28,6 +28,6 @@ constexpr double kDefaultTolerance = 0.5;
 // are taken as they are; each cubic curve becomes a quadratic spline within
 // `tolerance` (per 1000 units of em) of it, see cubic_to_quadratic.h.
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::FileKind kind, double tolerance = kDefaultTolerance);
+                         suite::GlyphFileFormat format, double tolerance = kDefaultTolerance);
 
 }  // namespace glyph_maker

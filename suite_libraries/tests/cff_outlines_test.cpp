@@ -17,7 +17,7 @@
 namespace {
 
 using glyph_maker::CodeRequest;
-using suite::FileKind;
+using suite::GlyphFileFormat;
 
 std::vector<CodeRequest> requestsOf(const std::string& text) {
     std::vector<CodeRequest> requests;
@@ -46,14 +46,14 @@ protected:
     std::vector<int> proofDifferences(const ProofCase& c, double tolerance) {
         const std::vector<CodeRequest> requests = requestsOf(c.text);
         const glyph_maker::Extraction extraction =
-            glyph_maker::extractGlyphs(c.font, requests, FileKind::Vec, tolerance);
+            glyph_maker::extractGlyphs(c.font, requests, GlyphFileFormat::Vec, tolerance);
         EXPECT_TRUE(extraction.set) << extraction.error;
         if (!extraction.set) return {};
         EXPECT_TRUE(suite::writeGlyphFile(path("a.vec"), *extraction.set));
         EXPECT_TRUE(glyph_forge::convertGlyphFile(path("a.vec"), path("a.vlb"), glyph_forge::CodeWidth::Narrow));
         EXPECT_TRUE(glyph_forge::renumberLibrary(path("a.vlb"), 0x4E00));
-        EXPECT_TRUE(glyph_forge::buildFont(path("a.vlb"), FileKind::Vlb, path("a.otf"), {u"校样", u"Proof", u"Proof"},
-                                           std::nullopt));
+        EXPECT_TRUE(glyph_forge::buildFont(path("a.vlb"), GlyphFileFormat::Vlb, path("a.otf"),
+                                           {u"校样", u"Proof", u"Proof"}, std::nullopt));
         const FreeTypeFace original(c.font);
         const FreeTypeFace proof(path("a.otf"));
         EXPECT_TRUE(original.loaded() && proof.loaded()) << c.font;
@@ -137,7 +137,7 @@ TEST(CffOutlines, ContoursKeepTheirOnCurvePointsStartAndDirection) {
     for (char c = '!'; c <= '~'; ++c) text += c;
     for (const char* font : {kNimbusRoman, kChancery}) {
         const glyph_maker::Extraction extraction =
-            glyph_maker::extractGlyphs(font, requestsOf(text), FileKind::Vec, glyph_maker::kDefaultTolerance);
+            glyph_maker::extractGlyphs(font, requestsOf(text), GlyphFileFormat::Vec, glyph_maker::kDefaultTolerance);
         ASSERT_TRUE(extraction.set) << extraction.error;
         const FreeTypeFace original(font);
         ASSERT_TRUE(original.loaded());
@@ -162,7 +162,7 @@ TEST(CffOutlines, ContoursKeepTheirOnCurvePointsStartAndDirection) {
 TEST(CffOutlines, CurvesAtTheEdgeOfTheCoordinateRange) {
     const std::string font = std::string(kFixturesDir) + "/edge_curves.otf";
     const double loose = 100;  // one quadratic would be close enough
-    const glyph_maker::Extraction inside = glyph_maker::extractGlyphs(font, {{'A', 'A'}}, FileKind::Vec, loose);
+    const glyph_maker::Extraction inside = glyph_maker::extractGlyphs(font, {{'A', 'A'}}, GlyphFileFormat::Vec, loose);
     ASSERT_TRUE(inside.set) << inside.error;
     const suite::Contour& bar = inside.set->glyphs.at(0).contours.at(0);
     EXPECT_GT(bar.size() - onCurvePoints(bar).size(), 1u);
@@ -170,7 +170,7 @@ TEST(CffOutlines, CurvesAtTheEdgeOfTheCoordinateRange) {
 
     for (const double tolerance : {loose, glyph_maker::kDefaultTolerance}) {
         const glyph_maker::Extraction outside =
-            glyph_maker::extractGlyphs(font, {{'A', 'A'}, {'B', 'B'}}, FileKind::Vec, tolerance);
+            glyph_maker::extractGlyphs(font, {{'A', 'A'}, {'B', 'B'}}, GlyphFileFormat::Vec, tolerance);
         EXPECT_FALSE(outside.set);
         EXPECT_EQ(outside.error, "U+0042: a cubic curve needs more than 100 quadratic pieces to stay within the "
                                  "tolerance and the coordinate range");

@@ -14,7 +14,7 @@
 namespace {
 
 using glyph_forge::CodeWidth;
-using suite::FileKind;
+using suite::GlyphFileFormat;
 
 std::filesystem::path fixturePath(const char* name) { return std::filesystem::path(kFixturesDir) / name; }
 
@@ -27,9 +27,9 @@ protected:
         EXPECT_EQ(result.status, suite::ReadStatus::Ok) << file;
         return result.set;
     }
-    FontReport buildAndReport(const std::filesystem::path& library, FileKind kind,
+    FontReport buildAndReport(const std::filesystem::path& library, GlyphFileFormat format,
                               const std::optional<std::filesystem::path>& companion = std::nullopt) {
-        EXPECT_TRUE(glyph_forge::buildFont(library, kind, path("font.ttf"), kNames, companion));
+        EXPECT_TRUE(glyph_forge::buildFont(library, format, path("font.ttf"), kNames, companion));
         FontReport report = readFontReport(path("font.ttf"));
         EXPECT_TRUE(report.loaded) << report.output;
         return report;
@@ -40,7 +40,7 @@ struct ConversionCase {
     const char* glyphFile;
     CodeWidth width;
     bool converts;
-    FileKind libraryKind;
+    GlyphFileFormat libraryFormat;
 };
 
 class GlyphFileConversion : public ForgeOperations, public ::testing::WithParamInterface<ConversionCase> {};
@@ -53,27 +53,28 @@ TEST_P(GlyphFileConversion, AcceptsOnlyItsWidthAndYieldsTheFamilysLibrary) {
     if (!c.converts) return;
     const suite::GlyphSet library = read(path("out.lib"));
     const suite::GlyphSet source = read(fixturePath(c.glyphFile));
-    EXPECT_EQ(library.kind, c.libraryKind);
+    EXPECT_EQ(library.format, c.libraryFormat);
     ASSERT_EQ(library.glyphs.size(), source.glyphs.size());
     for (size_t i = 0; i < source.glyphs.size(); ++i) EXPECT_EQ(library.glyphs[i].code, source.glyphs[i].code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GlyphFileConversion,
-                         ::testing::Values(ConversionCase{"hanzi.vec", CodeWidth::Narrow, true, FileKind::Vlb},
-                                           ConversionCase{"sample.bec", CodeWidth::Narrow, true, FileKind::Blb},
-                                           ConversionCase{"extension_b.vecx", CodeWidth::Wide, true, FileKind::Vlb},
-                                           ConversionCase{"hanzi.vec", CodeWidth::Wide, false, FileKind::Vlb},
-                                           ConversionCase{"extension_b.vecx", CodeWidth::Narrow, false, FileKind::Vlb},
-                                           ConversionCase{"absent.vec", CodeWidth::Narrow, false, FileKind::Vlb},
-                                           ConversionCase{"make_fixtures.sh", CodeWidth::Narrow, false, FileKind::Vlb}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GlyphFileConversion,
+    ::testing::Values(ConversionCase{"hanzi.vec", CodeWidth::Narrow, true, GlyphFileFormat::Vlb},
+                      ConversionCase{"sample.bec", CodeWidth::Narrow, true, GlyphFileFormat::Blb},
+                      ConversionCase{"extension_b.vecx", CodeWidth::Wide, true, GlyphFileFormat::Vlb},
+                      ConversionCase{"hanzi.vec", CodeWidth::Wide, false, GlyphFileFormat::Vlb},
+                      ConversionCase{"extension_b.vecx", CodeWidth::Narrow, false, GlyphFileFormat::Vlb},
+                      ConversionCase{"absent.vec", CodeWidth::Narrow, false, GlyphFileFormat::Vlb},
+                      ConversionCase{"make_fixtures.sh", CodeWidth::Narrow, false, GlyphFileFormat::Vlb}));
 
 TEST_F(ForgeOperations, RenumberedLibraryBuildsAFontAtIndexCodes) {
     ASSERT_TRUE(glyph_forge::convertGlyphFile(fixturePath("hanzi.vec"), path("a.vlb"), CodeWidth::Narrow));
-    const FontReport before = buildAndReport(path("a.vlb"), FileKind::Vlb);
+    const FontReport before = buildAndReport(path("a.vlb"), GlyphFileFormat::Vlb);
     EXPECT_EQ(before.cmap.at({4, 0x6587}), 2);  // 文, second glyph
 
     ASSERT_TRUE(glyph_forge::renumberLibrary(path("a.vlb"), 0x4E00));
-    const FontReport after = buildAndReport(path("a.vlb"), FileKind::Vlb);
+    const FontReport after = buildAndReport(path("a.vlb"), GlyphFileFormat::Vlb);
     EXPECT_EQ(after.names.at({1, 0x0804}), kNames.chinese);
     const suite::GlyphSet source = read(fixturePath("hanzi.vec"));
     ASSERT_EQ(after.cmap.size(), source.glyphs.size());
@@ -94,14 +95,14 @@ TEST_F(ForgeOperations, RenumberRefusesGlyphFilesAndCodesPastUnicode) {
 TEST_F(ForgeOperations, MergeAppendsTheOtherLibraryScaledToTheTargetsEm) {
     ASSERT_TRUE(glyph_forge::convertGlyphFile(fixturePath("hanzi.vec"), path("a.vlb"), CodeWidth::Narrow));
     suite::GlyphSet other = read(fixturePath("sample.bec"));
-    other.kind = FileKind::Blb;
+    other.format = GlyphFileFormat::Blb;
     other.unitsPerEm = 2048;  // twice the target's: outlines come back at half size
     ASSERT_TRUE(suite::writeGlyphFile(path("b.blb"), other));
 
     ASSERT_TRUE(glyph_forge::mergeLibraries(path("a.vlb"), path("b.blb")));
     const suite::GlyphSet merged = read(path("a.vlb"));
     const suite::GlyphSet first = read(fixturePath("hanzi.vec"));
-    EXPECT_EQ(merged.kind, FileKind::Vlb);
+    EXPECT_EQ(merged.format, GlyphFileFormat::Vlb);
     EXPECT_EQ(merged.unitsPerEm, first.unitsPerEm);
     ASSERT_EQ(merged.glyphs.size(), first.glyphs.size() + other.glyphs.size());
     const suite::Glyph& added = merged.glyphs[first.glyphs.size()];
@@ -109,7 +110,7 @@ TEST_F(ForgeOperations, MergeAppendsTheOtherLibraryScaledToTheTargetsEm) {
     EXPECT_EQ(added.advance, other.glyphs[0].advance / 2);
     EXPECT_NEAR(added.contours[0][0].x, other.glyphs[0].contours[0][0].x / 2.0, 0.5);
 
-    const FontReport report = buildAndReport(path("a.vlb"), FileKind::Vlb);
+    const FontReport report = buildAndReport(path("a.vlb"), GlyphFileFormat::Vlb);
     EXPECT_EQ(report.cmap.at({4, 0x6837}), 5);  // 样 after the four of the target
 }
 
@@ -143,16 +144,17 @@ TEST_F(ForgeOperations, MergeFailsWithoutTwoLibrariesAndLeavesTheTarget) {
 
 TEST_F(ForgeOperations, BuildNeedsALibraryOfTheAskedKindAndNames) {
     ASSERT_TRUE(glyph_forge::convertGlyphFile(fixturePath("sample.bec"), path("b.blb"), CodeWidth::Narrow));
-    EXPECT_FALSE(glyph_forge::buildFont(path("b.blb"), FileKind::Vlb, path("x.otf"), kNames, std::nullopt));
-    EXPECT_FALSE(glyph_forge::buildFont(fixturePath("sample.bec"), FileKind::Bec, path("x.ttf"), kNames, std::nullopt));
-    EXPECT_FALSE(glyph_forge::buildFont(path("b.blb"), FileKind::Blb, path("x.ttf"), {}, std::nullopt));
+    EXPECT_FALSE(glyph_forge::buildFont(path("b.blb"), GlyphFileFormat::Vlb, path("x.otf"), kNames, std::nullopt));
+    EXPECT_FALSE(
+        glyph_forge::buildFont(fixturePath("sample.bec"), GlyphFileFormat::Bec, path("x.ttf"), kNames, std::nullopt));
+    EXPECT_FALSE(glyph_forge::buildFont(path("b.blb"), GlyphFileFormat::Blb, path("x.ttf"), {}, std::nullopt));
     EXPECT_FALSE(std::filesystem::exists(path("x.otf")) || std::filesystem::exists(path("x.ttf")));
 }
 
 TEST_F(ForgeOperations, CompanionContributesItsVerticalMetricsInTheLibrarysEm) {
     ASSERT_TRUE(glyph_forge::convertGlyphFile(fixturePath("sample.bec"), path("b.blb"), CodeWidth::Narrow));
     const suite::GlyphSet library = read(path("b.blb"));
-    const FontReport own = buildAndReport(path("b.blb"), FileKind::Blb);
+    const FontReport own = buildAndReport(path("b.blb"), GlyphFileFormat::Blb);
     EXPECT_EQ(own.ascender, library.ascender);
 
     suite::GlyphSet companion = library;
@@ -160,13 +162,13 @@ TEST_F(ForgeOperations, CompanionContributesItsVerticalMetricsInTheLibrarysEm) {
     companion.ascender = 1800;
     companion.descender = -400;
     ASSERT_TRUE(suite::writeGlyphFile(path("companion.becx"), companion));
-    const FontReport fromGlyphFile = buildAndReport(path("b.blb"), FileKind::Blb, path("companion.becx"));
+    const FontReport fromGlyphFile = buildAndReport(path("b.blb"), GlyphFileFormat::Blb, path("companion.becx"));
     EXPECT_EQ(fromGlyphFile.ascender, 900);
     EXPECT_EQ(fromGlyphFile.descender, -200);
 
     // A real font collection: the hhea metrics of its first face, whose em
     // is that of the library, and which differ from the library's own.
-    const FontReport fromFont = buildAndReport(path("b.blb"), FileKind::Blb, std::filesystem::path(kUMing));
+    const FontReport fromFont = buildAndReport(path("b.blb"), GlyphFileFormat::Blb, std::filesystem::path(kUMing));
     const FreeTypeFace uming(kUMing);
     ASSERT_TRUE(uming.loaded());
     ASSERT_EQ(uming.face()->units_per_EM, library.unitsPerEm);
@@ -179,7 +181,8 @@ TEST_F(ForgeOperations, MissingOrUnreadableCompanionFailsTheBuild) {
     ASSERT_TRUE(glyph_forge::convertGlyphFile(fixturePath("sample.bec"), path("b.blb"), CodeWidth::Narrow));
     std::ofstream(path("garbage.ttf")) << "not a font at all";
     for (const char* companion : {"absent.ttf", "garbage.ttf", ""}) {
-        EXPECT_FALSE(glyph_forge::buildFont(path("b.blb"), FileKind::Blb, path("x.ttf"), kNames, path(companion)))
+        EXPECT_FALSE(
+            glyph_forge::buildFont(path("b.blb"), GlyphFileFormat::Blb, path("x.ttf"), kNames, path(companion)))
             << companion;
     }
     EXPECT_FALSE(std::filesystem::exists(path("x.ttf")));
@@ -189,7 +192,7 @@ TEST_F(ForgeOperations, ChineseFamilyNameOfRealAndBuiltFonts) {
     EXPECT_EQ(glyph_forge::chineseFamilyName(kZenHei), u"文泉驿正黑");  // a collection, first face
     EXPECT_EQ(glyph_forge::chineseFamilyName(kHanaMinB), u"HanaMinB");  // no Chinese name: the first one
     ASSERT_TRUE(glyph_forge::convertGlyphFile(fixturePath("hanzi.vec"), path("a.vlb"), CodeWidth::Narrow));
-    buildAndReport(path("a.vlb"), FileKind::Vlb);
+    buildAndReport(path("a.vlb"), GlyphFileFormat::Vlb);
     EXPECT_EQ(glyph_forge::chineseFamilyName(path("font.ttf")), kNames.chinese);
     EXPECT_FALSE(glyph_forge::chineseFamilyName(fixturePath("hanzi.vec")));
     EXPECT_FALSE(glyph_forge::chineseFamilyName(path("absent.ttf")));

@@ -9,12 +9,12 @@
 
 namespace {
 
-using suite::FileKind;
+using suite::GlyphFileFormat;
 using suite::GlyphSet;
 
-GlyphSet twoGlyphs(FileKind kind, uint32_t secondCode) {
+GlyphSet twoGlyphs(GlyphFileFormat format, uint32_t secondCode) {
     GlyphSet set;
-    set.kind = kind;
+    set.format = format;
     set.unitsPerEm = 2048;
     set.ascender = 1800;
     set.descender = -248;
@@ -26,7 +26,7 @@ GlyphSet twoGlyphs(FileKind kind, uint32_t secondCode) {
 }
 
 bool sameGlyphs(const GlyphSet& a, const GlyphSet& b) {
-    if (a.kind != b.kind || a.unitsPerEm != b.unitsPerEm || a.ascender != b.ascender ||
+    if (a.format != b.format || a.unitsPerEm != b.unitsPerEm || a.ascender != b.ascender ||
         a.descender != b.descender || a.glyphs.size() != b.glyphs.size()) {
         return false;
     }
@@ -46,16 +46,16 @@ bool sameGlyphs(const GlyphSet& a, const GlyphSet& b) {
     return true;
 }
 
-struct KindCase {
-    FileKind kind;
-    uint32_t highestCode;  // the highest code the kind stores
+struct FormatCase {
+    GlyphFileFormat format;
+    uint32_t highestCode;  // the highest code the format stores
     const char* magic;
 };
 
-class GlyphFileKinds : public ::testing::TestWithParam<KindCase> {};
+class GlyphFileKinds : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(GlyphFileKinds, RoundTripsEveryFieldUnderItsMagic) {
-    const GlyphSet set = twoGlyphs(GetParam().kind, GetParam().highestCode);
+    const GlyphSet set = twoGlyphs(GetParam().format, GetParam().highestCode);
     const std::vector<uint8_t> bytes = suite::serializeGlyphFile(set);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), GetParam().magic);
     const std::optional<GlyphSet> back = suite::parseGlyphFile(bytes);
@@ -64,20 +64,20 @@ TEST_P(GlyphFileKinds, RoundTripsEveryFieldUnderItsMagic) {
 }
 
 TEST_P(GlyphFileKinds, RefusesACodeBeyondTheKindsRange) {
-    EXPECT_FALSE(suite::isValid(twoGlyphs(GetParam().kind, GetParam().highestCode + 1)));
-    EXPECT_FALSE(suite::isValid(twoGlyphs(GetParam().kind, 0xD800)));  // a surrogate
+    EXPECT_FALSE(suite::isValid(twoGlyphs(GetParam().format, GetParam().highestCode + 1)));
+    EXPECT_FALSE(suite::isValid(twoGlyphs(GetParam().format, 0xD800)));  // a surrogate
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, GlyphFileKinds,
-                         ::testing::Values(KindCase{FileKind::Vec, 0xFFFF, "VEC "},
-                                           KindCase{FileKind::Vecx, 0x10FFFF, "VECX"},
-                                           KindCase{FileKind::Bec, 0xFFFF, "BEC "},
-                                           KindCase{FileKind::Becx, 0x10FFFF, "BECX"},
-                                           KindCase{FileKind::Vlb, 0x10FFFF, "VLB "},
-                                           KindCase{FileKind::Blb, 0x10FFFF, "BLB "}));
+                         ::testing::Values(FormatCase{GlyphFileFormat::Vec, 0xFFFF, "VEC "},
+                                           FormatCase{GlyphFileFormat::Vecx, 0x10FFFF, "VECX"},
+                                           FormatCase{GlyphFileFormat::Bec, 0xFFFF, "BEC "},
+                                           FormatCase{GlyphFileFormat::Becx, 0x10FFFF, "BECX"},
+                                           FormatCase{GlyphFileFormat::Vlb, 0x10FFFF, "VLB "},
+                                           FormatCase{GlyphFileFormat::Blb, 0x10FFFF, "BLB "}));
 
 TEST(GlyphFileParse, RejectsEveryTruncation) {
-    const std::vector<uint8_t> bytes = suite::serializeGlyphFile(twoGlyphs(FileKind::Vlb, 0x20000));
+    const std::vector<uint8_t> bytes = suite::serializeGlyphFile(twoGlyphs(GlyphFileFormat::Vlb, 0x20000));
     for (size_t length = 0; length < bytes.size(); ++length) {
         const std::vector<uint8_t> prefix(bytes.begin(), bytes.begin() + length);
         EXPECT_FALSE(suite::parseGlyphFile(prefix)) << "length " << length;
@@ -95,7 +95,7 @@ class GlyphFileCorruptions : public ::testing::TestWithParam<Corruption> {};
 // Offsets into the file of twoGlyphs(Vlb): header 16 bytes, then the first
 // glyph's code (4), advance (2), contour count (2), point count (2), point.
 TEST_P(GlyphFileCorruptions, AreRejected) {
-    std::vector<uint8_t> bytes = suite::serializeGlyphFile(twoGlyphs(FileKind::Vlb, 0x4E01));
+    std::vector<uint8_t> bytes = suite::serializeGlyphFile(twoGlyphs(GlyphFileFormat::Vlb, 0x4E01));
     const Corruption& c = GetParam();
     if (c.replacement.empty()) {
         bytes.push_back(0);
@@ -126,12 +126,12 @@ TEST_F(GlyphFileRead, ReportsMissingMalformedAndGoodFiles) {
 
     const suite::ReadResult fixture = suite::readGlyphFile(std::string(kFixturesDir) + "/hanzi.vec");
     ASSERT_EQ(fixture.status, suite::ReadStatus::Ok);
-    EXPECT_EQ(fixture.set.kind, FileKind::Vec);
+    EXPECT_EQ(fixture.set.format, GlyphFileFormat::Vec);
     EXPECT_EQ(fixture.set.glyphs.size(), 4u);
 }
 
 TEST_F(GlyphFileRead, WriteRefusesAnInvalidSet) {
-    EXPECT_FALSE(suite::writeGlyphFile(path("wide.vec"), twoGlyphs(FileKind::Vec, 0x20000)));
+    EXPECT_FALSE(suite::writeGlyphFile(path("wide.vec"), twoGlyphs(GlyphFileFormat::Vec, 0x20000)));
     EXPECT_FALSE(std::filesystem::exists(path("wide.vec")));
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 using glyph_maker::CodeRequest;
-using suite::FileKind;
+using suite::GlyphFileFormat;
 
 TEST(GlyphMakerArguments, CodesAndKinds) {
     const struct {
@@ -35,10 +35,10 @@ TEST(GlyphMakerArguments, CodesAndKinds) {
         EXPECT_EQ(request->sourceCode, c.source) << c.text;
         EXPECT_EQ(request->code, c.code) << c.text;
     }
-    EXPECT_EQ(glyph_maker::kindOfExtension("a/b.VecX"), FileKind::Vecx);
-    EXPECT_EQ(glyph_maker::kindOfExtension("b.blb"), FileKind::Blb);
-    EXPECT_FALSE(glyph_maker::kindOfExtension("b.ttf"));
-    EXPECT_FALSE(glyph_maker::kindOfExtension("vec"));
+    EXPECT_EQ(glyph_maker::formatOfExtension("a/b.VecX"), GlyphFileFormat::Vecx);
+    EXPECT_EQ(glyph_maker::formatOfExtension("b.blb"), GlyphFileFormat::Blb);
+    EXPECT_FALSE(glyph_maker::formatOfExtension("b.ttf"));
+    EXPECT_FALSE(glyph_maker::formatOfExtension("vec"));
 }
 
 TEST(GlyphMakerArguments, Tolerances) {
@@ -62,12 +62,12 @@ TEST(GlyphMaker, QuadraticFontsGiveTheGlyphFilesTheyAlwaysGave) {
     const struct {
         const char* font;
         const char* fixture;
-        FileKind kind;
+        GlyphFileFormat format;
         std::vector<uint32_t> codes;
     } cases[] = {
-        {kZenHei, "hanzi.vec", FileKind::Vec, {0x4E2D, 0x6587, 0x5B57, 0x4F53}},
-        {kZenHei, "sample.bec", FileKind::Bec, {0x6837, 0x5F20}},
-        {kHanaMinB, "extension_b.vecx", FileKind::Vecx, {0x20000, 0x20001, 0x20002}},
+        {kZenHei, "hanzi.vec", GlyphFileFormat::Vec, {0x4E2D, 0x6587, 0x5B57, 0x4F53}},
+        {kZenHei, "sample.bec", GlyphFileFormat::Bec, {0x6837, 0x5F20}},
+        {kHanaMinB, "extension_b.vecx", GlyphFileFormat::Vecx, {0x20000, 0x20001, 0x20002}},
     };
     for (const auto& c : cases) {
         std::vector<CodeRequest> requests;
@@ -76,7 +76,8 @@ TEST(GlyphMaker, QuadraticFontsGiveTheGlyphFilesTheyAlwaysGave) {
             suite::readFileBytes(std::filesystem::path(kFixturesDir) / c.fixture);
         ASSERT_TRUE(golden) << c.fixture;
         for (const double tolerance : {glyph_maker::kDefaultTolerance, 0.01, 50.0}) {
-            const glyph_maker::Extraction extraction = glyph_maker::extractGlyphs(c.font, requests, c.kind, tolerance);
+            const glyph_maker::Extraction extraction =
+                glyph_maker::extractGlyphs(c.font, requests, c.format, tolerance);
             ASSERT_TRUE(extraction.set) << extraction.error;
             EXPECT_EQ(suite::serializeGlyphFile(*extraction.set), *golden) << c.fixture << ' ' << tolerance;
         }
@@ -87,7 +88,7 @@ TEST(GlyphMaker, QuadraticFontsGiveTheGlyphFilesTheyAlwaysGave) {
 // like the original: this checks the glyph maker and the font writer at once.
 TEST(GlyphMaker, MadeGlyphsRenderLikeTheSourceFont) {
     const std::vector<CodeRequest> requests{{0x4E2D, 0x4E2D}, {0x9F98, 0x9F98}, {0x0041, 0x0041}};  // 中 龘 A
-    const glyph_maker::Extraction extraction = glyph_maker::extractGlyphs(kZenHei, requests, FileKind::Vlb);
+    const glyph_maker::Extraction extraction = glyph_maker::extractGlyphs(kZenHei, requests, GlyphFileFormat::Vlb);
     ASSERT_TRUE(extraction.set) << extraction.error;
     const std::optional<std::vector<uint8_t>> font =
         suite::buildFont(*extraction.set, {u"比较", u"Compare", u"Compare"}, suite::metricsOf(*extraction.set));
@@ -113,15 +114,15 @@ TEST(GlyphMaker, ReportsWhatItCannotMake) {
     const struct {
         const char* font;
         std::vector<CodeRequest> requests;
-        FileKind kind;
+        GlyphFileFormat format;
         const char* error;
     } cases[] = {
-        {"/nonexistent.ttf", {{0x4E2D, 0x4E2D}}, FileKind::Vec, "cannot open font"},
-        {kZenHei, {{0x4E2D, 0x4E2D}, {0x10FFFD, 0x10FFFD}}, FileKind::Vecx, "U+10FFFD: the font has no glyph"},
-        {kZenHei, {{0x4E2D, 0x20000}}, FileKind::Vec, "do not fit"},  // a narrow kind
+        {"/nonexistent.ttf", {{0x4E2D, 0x4E2D}}, GlyphFileFormat::Vec, "cannot open font"},
+        {kZenHei, {{0x4E2D, 0x4E2D}, {0x10FFFD, 0x10FFFD}}, GlyphFileFormat::Vecx, "U+10FFFD: the font has no glyph"},
+        {kZenHei, {{0x4E2D, 0x20000}}, GlyphFileFormat::Vec, "do not fit"},  // a narrow format
     };
     for (const auto& c : cases) {
-        const glyph_maker::Extraction extraction = glyph_maker::extractGlyphs(c.font, c.requests, c.kind);
+        const glyph_maker::Extraction extraction = glyph_maker::extractGlyphs(c.font, c.requests, c.format);
         EXPECT_FALSE(extraction.set) << c.error;
         EXPECT_NE(extraction.error.find(c.error), std::string::npos) << extraction.error;
     }
@@ -135,7 +136,7 @@ TEST_F(GlyphMakerTool, WritesTheKindOfItsOutputExtension) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const suite::ReadResult read = suite::readGlyphFile(path("b.BECX"));
     ASSERT_EQ(read.status, suite::ReadStatus::Ok);
-    EXPECT_EQ(read.set.kind, FileKind::Becx);
+    EXPECT_EQ(read.set.format, GlyphFileFormat::Becx);
     ASSERT_EQ(read.set.glyphs.size(), 2u);
     EXPECT_EQ(read.set.glyphs[0].code, 0x20000u);
     EXPECT_EQ(read.set.glyphs[1].code, 0x4E00u);

@@ -73,13 +73,13 @@ TEST(FileKind, ExtensionAfterTheLastDotCaseIgnored) {
 TEST(FileKind, FamiliesStageLibraryAndFontByKind) {
   for (FileKind kind : {FileKind::Vec, FileKind::Vecx, FileKind::Vlb}) {
     ASSERT_NE(FamilyFilesOf(kind), nullptr);
-    EXPECT_EQ(std::u16string(FamilyFilesOf(kind)->libraryExtension), u".vlb");
+    EXPECT_EQ(std::u16string(FamilyFilesOf(kind)->libraryFileExtension), u".vlb");
     EXPECT_EQ(std::u16string(FamilyFilesOf(kind)->fontExtension), u".otf");
     EXPECT_EQ(std::u16string(FamilyFilesOf(kind)->iniFile), u"GlyphForge-OTF.ini");
   }
   for (FileKind kind : {FileKind::Bec, FileKind::Becx, FileKind::Blb}) {
     ASSERT_NE(FamilyFilesOf(kind), nullptr);
-    EXPECT_EQ(std::u16string(FamilyFilesOf(kind)->libraryExtension), u".blb");
+    EXPECT_EQ(std::u16string(FamilyFilesOf(kind)->libraryFileExtension), u".blb");
     EXPECT_EQ(std::u16string(FamilyFilesOf(kind)->fontExtension), u".ttf");
     EXPECT_EQ(std::u16string(FamilyFilesOf(kind)->iniFile), u"GlyphForge-TTF.ini");
   }

@@ -48,7 +48,7 @@ TEST_P(JobWays, PrintsItsSheetsAndConsumesItsInputs) {
   PutInput(u"codes.txt", "4E2D\n5B57\n");
   EXPECT_EQ(Run("<root>" + way.xml + "</root>"), 0);
   EXPECT_EQ(Summaries(), way.documents);
-  EXPECT_EQ(library.calls, way.calls);
+  EXPECT_EQ(fontBuilder.calls, way.calls);
   EXPECT_EQ(Sorted(InputFiles()), Sorted(way.kept));
   ExpectNothingStaged();
 }
@@ -173,13 +173,13 @@ class JobFailures : public JobMachine, public ::testing::WithParamInterface<Fail
       case Fault::None:
         break;
       case Fault::NoLibrary:
-        library.Remove("");
+        fontBuilder.Remove("");
         break;
       case Fault::Missing:
-        library.Remove(function);
+        fontBuilder.Remove(function);
         break;
       case Fault::Failing:
-        library.failing.insert(function);
+        fontBuilder.failing.insert(function);
         break;
       case Fault::NoPrinter:
         printer.openFailure = kPrintDialogFailed;
@@ -336,7 +336,7 @@ TEST_F(JobMachine, UnknownKindsAreRefusedBeforeAnythingIsBuilt) {
   EXPECT_EQ(System().readProfileText(ApplicationDirectory() + u"GlyphForge-OTF.ini", u"NAME",
                                      u"ChnName"),
             u"");
-  EXPECT_EQ(library.calls, Lines{});
+  EXPECT_EQ(fontBuilder.calls, Lines{});
   EXPECT_TRUE(printer.documents().empty());
   EXPECT_EQ(InputFiles(), Names{u"a.vec"});
 }

@@ -89,7 +89,7 @@ std::int32_t ToLibrary(const char* function, const char* glyphFile, const char* 
   builder->calls.push_back(std::string(function) + " " + Base(glyphFile) + " " + Base(libraryFile));
   std::optional<suite::GlyphSet> set = Load(glyphFile);
   if (Fails(function) || !set) return 0;
-  set->kind = suite::libraryKindFor(set->kind);
+  set->format = suite::libraryFormatFor(set->format);
   Save(libraryFile, *set);
   return 1;
 }
@@ -222,14 +222,14 @@ void JobMachine::TearDown() {
 void JobMachine::PutGlyphFile(const std::u16string& name, const std::vector<std::uint32_t>& codes) {
   const std::u16string extension = name.substr(name.rfind(u'.') + 1);
   suite::GlyphSet set;
-  set.kind = suite::FileKind::Vec;
-  const std::pair<const char16_t*, suite::FileKind> kinds[] = {{u"vecx", suite::FileKind::Vecx},
-                                                               {u"bec", suite::FileKind::Bec},
-                                                               {u"becx", suite::FileKind::Becx},
-                                                               {u"vlb", suite::FileKind::Vlb},
-                                                               {u"blb", suite::FileKind::Blb}};
-  for (const auto& [text, kind] : kinds)
-    if (extension == text) set.kind = kind;
+  using suite::GlyphFileFormat;
+  set.format = GlyphFileFormat::Vec;
+  const std::pair<const char16_t*, GlyphFileFormat> formats[] = {
+      {u"vecx", GlyphFileFormat::Vecx}, {u"bec", GlyphFileFormat::Bec},
+      {u"becx", GlyphFileFormat::Becx}, {u"vlb", GlyphFileFormat::Vlb},
+      {u"blb", GlyphFileFormat::Blb}};
+  for (const auto& [text, format] : formats)
+    if (extension == text) set.format = format;
   for (std::uint32_t code : codes) set.glyphs.push_back({code, 500, {}});
   const std::vector<std::uint8_t> bytes = suite::serializeGlyphFile(set);
   PutInput(name, std::string(bytes.begin(), bytes.end()));
@@ -242,7 +242,7 @@ void JobMachine::PutInput(const std::u16string& name, const std::string& bytes) 
 std::vector<std::u16string> JobMachine::InputFiles() { return MemoryFilesIn(Directories().input); }
 
 std::vector<std::u16string> JobMachine::TemporaryFiles() {
-  return MemoryFilesIn(Directories().libraryStaging);
+  return MemoryFilesIn(Directories().libraryFileStaging);
 }
 
 ResultCode JobMachine::Run(const std::string& xml) { return RunLibraryCheckJob(xml.c_str()); }
@@ -260,7 +260,7 @@ std::string JobMachine::Summary(const FakePrinter::Document& document) const {
     summary += Utf8(font.substr(font.rfind(u'\\') + 1)) + " ";
   if (!document.fonts.empty()) summary.pop_back();
   summary += "]";
-  for (const std::u16string& face : library.faces) {
+  for (const std::u16string& face : fontBuilder.faces) {
     const std::string marker = " face=" + Utf8(face) + " ";
     std::string shown;
     std::set<std::string> seen;

@@ -121,7 +121,7 @@ class JobMachine : public ::testing::Test {
 
   FakeClock clock{kStart};
   FakePrinter printer;
-  FakeFontBuilder library;
+  FakeFontBuilder fontBuilder;
 };
 
 #endif  // OUTPUT_PRINT_TESTS_NATIVE_JOB_MACHINE_H

@@ -9,6 +9,7 @@
 
 #include "dib_canvas.h"
 #include "output_print_gdi_shaping.h"
+#include "wine_fonts.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool IsFolder(const wchar_t* path) {
 int InkOf(const wchar_t* face, const std::wstring& text) {
   DibCanvas canvas(200, 100, face, 64);
   TextOutW(canvas.dc(), 10, 10, text.c_str(), static_cast<int>(text.size()));
-  return canvas.InkCount();
+  return canvas.darkPixels();
 }
 
 TEST(Environment, AnsiCodePageIsGbk) { EXPECT_EQ(GetACP(), 936u); }
@@ -52,7 +53,7 @@ TEST(Environment, SheetFacesDrawHanzi) {
 // ink too; only the font's own glyph for U+20000 shows the face has it.
 TEST(Environment, ExtensionBFaceHasU20000) {
   DibCanvas canvas(200, 100, L"墨岚砚秀扩展B", 64);
-  EXPECT_TRUE(canvas.FontIsFile(kHanaMinBFile));
+  EXPECT_TRUE(canvas.fontIsFile(kHanaMinBFile));
   const std::vector<WORD> glyphs = GdiShapedGlyphs::Of(canvas.dc(), L"\xD840\xDC00", 2);
   ASSERT_EQ(glyphs.size(), 1u);
   EXPECT_NE(glyphs[0], 0);

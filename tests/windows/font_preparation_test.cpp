@@ -8,6 +8,7 @@
 #include "job/staged_files.h"
 #include "job_folders.h"
 #include "platform/module.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -18,14 +19,12 @@ const CodeList kHanziCodes = {0x4E2D, 0x6587, 0x5B57, 0x4F53};
 
 std::u16string Ini(const char16_t* file, const char16_t* key) {
   wchar_t text[260] = {};
-  GetPrivateProfileStringW(L"NAME", reinterpret_cast<const wchar_t*>(key), L"", text, 260,
-                           reinterpret_cast<const wchar_t*>((ApplicationDirectory() + file).c_str()));
-  return reinterpret_cast<const char16_t*>(text);
+  GetPrivateProfileStringW(L"NAME", Wide(key), L"", text, 260, Wide(ApplicationDirectory() + file));
+  return Utf16(text);
 }
 
 void SetIni(const char16_t* file, const char16_t* value) {
-  WritePrivateProfileStringW(L"NAME", L"ChnName", reinterpret_cast<const wchar_t*>(value),
-                             reinterpret_cast<const wchar_t*>((ApplicationDirectory() + file).c_str()));
+  WritePrivateProfileStringW(L"NAME", L"ChnName", Wide(value), Wide(ApplicationDirectory() + file));
 }
 
 // A module that is loaded but exports none of the font-building functions.
@@ -53,7 +52,7 @@ class FontPreparation : public JobFolders {
 };
 
 TEST_F(FontPreparation, JobLoadsTheFontBuilderFromTheApplicationDirectory) {
-  EXPECT_TRUE(job.library.IsLoaded());
+  EXPECT_TRUE(job.fontBuilder.IsLoaded());
 }
 
 TEST_F(FontPreparation, NamesStagedFilesByStampAndWritesTheIniNames) {
@@ -130,7 +129,7 @@ TEST_F(FontPreparation, ConversionFailuresGiveTheirCodes) {
       {noLibrary, u"a.vec", 61}, {noFunction, u"a.vec", 61},  {noLibrary, u"missing.vec", 53},
   };
   for (const StepCase& c : cases) {
-    EXPECT_EQ(ConvertToLibrary(c.job, Input(c.path), Temporary(u"1.vlb")), c.expected)
+    EXPECT_EQ(ConvertToLibraryFile(c.job, Input(c.path), Temporary(u"1.vlb")), c.expected)
         << std::string(c.path.begin(), c.path.end());
   }
   EXPECT_TRUE(PendingRemovals().empty());
@@ -141,16 +140,16 @@ TEST_F(FontPreparation, RenumbersToIndexCodesExceptForTheLibraryKind) {
   CodeList own;
   EXPECT_EQ(ReadCodeSet(library, own), 0);
   EXPECT_EQ(own, kHanziCodes);
-  EXPECT_EQ(RenumberLibrary(job, library), 0);
+  EXPECT_EQ(RenumberLibraryFile(job, library), 0);
   CodeList renumbered;
   EXPECT_EQ(ReadCodeSet(library, renumbered), 0);
   EXPECT_EQ(renumbered, (CodeList{0x4E00, 0x4E01, 0x4E02, 0x4E03}));
 
   PrintJob libraryKind{FontBuilder()};
   libraryKind.params.sampleType = Library;
-  EXPECT_EQ(RenumberLibrary(libraryKind, library), 0);
-  EXPECT_EQ(RenumberLibrary(PrintJob(FontBuilder()), library), 61);
-  EXPECT_EQ(RenumberLibrary(job, Temporary(u"missing.vlb")), 63);
+  EXPECT_EQ(RenumberLibraryFile(libraryKind, library), 0);
+  EXPECT_EQ(RenumberLibraryFile(PrintJob(FontBuilder()), library), 61);
+  EXPECT_EQ(RenumberLibraryFile(job, Temporary(u"missing.vlb")), 63);
 }
 
 TEST_F(FontPreparation, CodeSetFailurePassesTheGlyphDepotCodeOn) {
@@ -177,7 +176,7 @@ TEST_F(FontPreparation, BuildsAndRegistersFontsOfBothFamilies) {
   for (const Build& c : cases) {
     std::u16string font;
     const std::u16string library = ConvertFixture(c.job, c.fixture, c.name, stamp++, font);
-    EXPECT_EQ(BuildFont(c.job, library, font), 0) << c.fixture;
+    EXPECT_EQ(BuildFontFile(c.job, library, font), 0) << c.fixture;
     EXPECT_TRUE(Exists(font));
     EXPECT_EQ(PendingRemovals(), (Paths{Input(c.name), library, font}));
     // Registered privately: unregistering succeeds exactly once.
@@ -212,7 +211,7 @@ TEST_F(FontPreparation, BuildFailuresGiveTheirCodes) {
   for (const StepCase& c : cases) {
     // Whatever a failed conversion leaves at the font path goes.
     PutFile(Temporary(u"f.otf"), "partial");
-    EXPECT_EQ(BuildFont(c.job, c.path, Temporary(u"f.otf")), c.expected)
+    EXPECT_EQ(BuildFontFile(c.job, c.path, Temporary(u"f.otf")), c.expected)
         << std::string(c.path.begin(), c.path.end());
     EXPECT_FALSE(Exists(Temporary(u"f.otf"))) << std::string(c.path.begin(), c.path.end());
   }
@@ -222,22 +221,22 @@ TEST_F(FontPreparation, BuildFailuresGiveTheirCodes) {
 TEST_F(FontPreparation, MergingDeletesTheOtherFileWhateverTheResult) {
   const std::u16string target = Convert("hanzi.vec", u"a.vec");
   const std::u16string other = Convert("extension_b.vecx", u"b.vecx", kStamp + 1);
-  EXPECT_EQ(MergeLibraries(job, target, other), 0);
+  EXPECT_EQ(MergeLibraryFiles(job, target, other), 0);
   EXPECT_FALSE(Exists(other));
   CodeList codes;
   EXPECT_EQ(ReadCodeSet(target, codes), 0);
   EXPECT_EQ(codes, (CodeList{0x4E2D, 0x6587, 0x5B57, 0x4F53, 0x20000, 0x20001, 0x20002}));
 
   const std::u16string third = Convert("hanzi.vec", u"c.vec", kStamp + 2);
-  EXPECT_EQ(MergeLibraries(PrintJob(FontBuilder()), target, third), 61);
+  EXPECT_EQ(MergeLibraryFiles(PrintJob(FontBuilder()), target, third), 61);
   EXPECT_FALSE(Exists(third));
-  EXPECT_EQ(MergeLibraries(job, target, Temporary(u"missing.vlb")), 65);
+  EXPECT_EQ(MergeLibraryFiles(job, target, Temporary(u"missing.vlb")), 65);
 }
 
 TEST_F(FontPreparation, RegistersReadyMadeFontsUnderTheirChineseName) {
   // A font built under the stamp name, handed back as a reference font.
   const std::u16string library = Convert("sample.bec", u"b.bec");
-  ASSERT_EQ(BuildFont(job, library, Temporary(u"built.ttf")), 0);
+  ASSERT_EQ(BuildFontFile(job, library, Temporary(u"built.ttf")), 0);
   ASSERT_NE(CopyFileW(L"E:\\PrinterTmp\\built.ttf", L"E:\\Ftp\\PrintFile\\ref.TTF", FALSE), 0);
   RemoveStagedFiles(JobEnd::Succeeded);
 

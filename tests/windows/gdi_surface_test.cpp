@@ -12,6 +12,8 @@
 
 #include "dib_canvas.h"
 #include "output_print_gdi.h"
+#include "platform/win32/wide_text.h"
+#include "wine_fonts.h"
 
 namespace {
 
@@ -22,30 +24,29 @@ const std::u16string kLacked = u"\U000F0000";  // plane 15 private use; not in H
 class GdiSurfaceSurrogates : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(canvas_.FontIsFile(kHanaMinBFile)) << "the Extension B face is not set up";
-    const std::vector<WORD> glyphs = GdiShapedGlyphs::Of(
-        canvas_.dc(), reinterpret_cast<const wchar_t*>(kExtensionB.c_str()), 2);
+    ASSERT_TRUE(canvas_.fontIsFile(kHanaMinBFile)) << "the Extension B face is not set up";
+    const std::vector<WORD> glyphs = GdiShapedGlyphs::Of(canvas_.dc(), Wide(kExtensionB), 2);
     ASSERT_EQ(glyphs.size(), 1u);
     glyph_ = glyphs[0];
   }
 
   // Draws text through the surface, clipped at clipRight unless it is 0.
   std::vector<bool> InkOfText(const std::u16string& text, int clipRight) {
-    canvas_.Clear();
+    canvas_.clear();
     const auto length = static_cast<std::int32_t>(text.size());
     if (clipRight == 0)
       surface_.PutText(kX, kY, text.c_str(), length);
     else
       surface_.PutTextClipped(kX, kY, {0, 0, clipRight, kHeight}, text.c_str(), length);
-    return canvas_.Ink();
+    return canvas_.ink();
   }
 
   // The glyph drawn by index, with the ink right of clipRight removed.
   std::vector<bool> InkOfGlyph(int clipRight) {
-    canvas_.Clear();
+    canvas_.clear();
     ExtTextOutW(canvas_.dc(), kX, kY, ETO_GLYPH_INDEX, nullptr,
                 reinterpret_cast<const wchar_t*>(&glyph_), 1, nullptr);
-    std::vector<bool> ink = canvas_.Ink();
+    std::vector<bool> ink = canvas_.ink();
     if (clipRight != 0)
       for (std::size_t i = 0; i < ink.size(); ++i)
         if (static_cast<int>(i % kWidth) >= clipRight) ink[i] = false;

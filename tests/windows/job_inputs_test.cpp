@@ -32,7 +32,7 @@ TEST_F(JobInputs, NamesLeadingOutOfTheInputDirectoryTouchNothing) {
     const std::u16string source = Input(NarrowToWide(entry));
     std::u16string library, font;
     EXPECT_EQ(NameStagedFiles(source, 1528303943, library, font), 53) << entry;
-    EXPECT_EQ(ConvertToLibrary(job, source, Temporary(u"1.vlb")), 53) << entry;
+    EXPECT_EQ(ConvertToLibraryFile(job, source, Temporary(u"1.vlb")), 53) << entry;
   }
   std::u16string face;
   EXPECT_EQ(RegisterFontFile(job, NarrowToWide(job.refFile), face), 53);
@@ -42,7 +42,7 @@ TEST_F(JobInputs, NamesLeadingOutOfTheInputDirectoryTouchNothing) {
 
   std::u16string font;
   const std::u16string library = ConvertFixture(job, "sample.bec", u"b.bec", 1528303943, font);
-  EXPECT_EQ(BuildFont(job, library, font), 68);
+  EXPECT_EQ(BuildFontFile(job, library, font), 68);
 
   RemoveStagedFiles(JobEnd::Succeeded);
   EXPECT_TRUE(Exists(outside));

@@ -15,6 +15,7 @@
 #include "job/job_driver.h"
 #include "job_folders.h"
 #include "output_print_dll.h"
+#include "platform/win32/wide_text.h"
 #include "spooled_documents.h"
 
 namespace {
@@ -25,8 +26,7 @@ class LibraryCheckJob : public JobFolders {
   void Put(std::initializer_list<std::pair<const wchar_t*, const char16_t*>> files) {
     for (const auto& [fixture, name] : files) {
       const std::wstring from = std::wstring(OP_JOB_FIXTURES_W L"\\") + fixture;
-      ASSERT_TRUE(CopyFileW(from.c_str(), reinterpret_cast<const wchar_t*>(Input(name).c_str()),
-                            FALSE))
+      ASSERT_TRUE(CopyFileW(from.c_str(), Wide(Input(name)), FALSE))
           << "fixture missing: " << fixture;
     }
   }
@@ -107,7 +107,7 @@ TEST_F(LibraryCheckJob, MultiContrastComparesThreeFilesOnOneSheet) {
 TEST_F(LibraryCheckJob, ContrastAgainstAReferenceFontAndTwoExtraReferences) {
   // A ready-made TrueType font as the reference: registered, not built.
   ASSERT_TRUE(CopyFileW(L"Z:\\usr\\share\\fonts\\truetype\\hanazono\\HanaMinA.ttf",
-                        reinterpret_cast<const wchar_t*>(Input(u"reference.ttf").c_str()), FALSE));
+                        Wide(Input(u"reference.ttf")), FALSE));
   Put({{L"older.vec", u"older.vec"},
        {L"older.vec", u"x@older2.vec"},
        {L"first.vec", u"batch7@first.vec"}});

@@ -32,7 +32,7 @@ class StagedFiles : public JobFolders {
     PrintJob job;
     std::u16string font;
     const std::u16string library = ConvertFixture(job, "hanzi.vec", u"a.vec", 1528303943, font);
-    EXPECT_EQ(BuildFont(job, library, font), 0);
+    EXPECT_EQ(BuildFontFile(job, library, font), 0);
     return font;
   }
 };

@@ -1,13 +1,14 @@
 #include <windows.h>
 
 #include "platform/code_page.h"
+#include "platform/win32/wide_text.h"
 
 std::u16string NarrowToWide(const char* text) {
   if (text == nullptr || *text == '\0') return {};
   const int units = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
   if (units <= 1) return {};
   std::u16string wide(static_cast<std::size_t>(units), u'\0');
-  if (MultiByteToWideChar(CP_ACP, 0, text, -1, reinterpret_cast<wchar_t*>(&wide[0]), units) == 0)
+  if (MultiByteToWideChar(CP_ACP, 0, text, -1, WideBuffer(wide), units) == 0)
     return {};
   wide.resize(static_cast<std::size_t>(units - 1));
   return wide;
@@ -21,15 +22,14 @@ std::u16string NarrowToWide(const std::string& text) {
   const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
   if (units <= 0) return {};
   std::u16string wide(static_cast<std::size_t>(units), u'\0');
-  if (MultiByteToWideChar(CP_ACP, 0, text.data(), size, reinterpret_cast<wchar_t*>(&wide[0]),
-                          units) == 0)
+  if (MultiByteToWideChar(CP_ACP, 0, text.data(), size, WideBuffer(wide), units) == 0)
     return {};
   return wide;
 }
 
 std::string WideToNarrow(const std::u16string& text) {
   if (text.empty()) return {};
-  const auto* wide = reinterpret_cast<const wchar_t*>(text.c_str());
+  const wchar_t* wide = Wide(text);
   const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
   if (bytes <= 1) return {};
   std::string narrow(static_cast<std::size_t>(bytes), '\0');

@@ -1,9 +1,10 @@
 #include <windows.h>
 
 #include "platform/module.h"
+#include "platform/win32/wide_text.h"
 
 ModuleHandle OpenLibraryModule(const std::u16string& path) {
-  return LoadLibraryW(reinterpret_cast<const wchar_t*>(path.c_str()));
+  return LoadLibraryW(Wide(path));
 }
 
 void CloseLibraryModule(ModuleHandle module) {
@@ -20,8 +21,7 @@ std::u16string ApplicationDirectory() {
   std::u16string path(MAX_PATH, u'\0');
   for (;;) {
     const DWORD size = static_cast<DWORD>(path.size());
-    const DWORD length =
-        GetModuleFileNameW(nullptr, reinterpret_cast<wchar_t*>(&path[0]), size);
+    const DWORD length = GetModuleFileNameW(nullptr, WideBuffer(path), size);
     if (length == 0) return {};
     if (length < size) {
       path.resize(length);

@@ -3,6 +3,7 @@
 #include "output_print_gdi.h"
 #include "output_print_results.h"
 #include "platform/printer_document.h"
+#include "platform/win32/wide_text.h"
 
 static_assert(sizeof(PRINTDLGW) == 66, "the print dialog record of the 32-bit build");
 static_assert(sizeof(DOCINFOW) == 20, "the document information of the 32-bit build");
@@ -46,7 +47,7 @@ class DefaultPrinterDocument : public PrinterDocument {
 
     DOCINFOW info = {};
     info.cbSize = sizeof(DOCINFOW);
-    info.lpszDocName = reinterpret_cast<const wchar_t*>(name.c_str());
+    info.lpszDocName = Wide(name);
     if (StartDocW(dialog_.hDC, &info) <= 0) return kStartDocFailed;
     started_ = true;
     return 0;

@@ -1,11 +1,12 @@
 #include <windows.h>
 
 #include "platform/printer_status.h"
+#include "platform/win32/wide_text.h"
 
 bool ReadPrinterStatus(const char16_t* printerName, std::uint32_t& status) {
   bool read = true;
   HANDLE printer = nullptr;
-  auto* name = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(printerName));
+  auto* name = const_cast<wchar_t*>(Wide(printerName));
   if (!OpenPrinterW(name, &printer, nullptr)) {
     read = false;
     printer = nullptr;

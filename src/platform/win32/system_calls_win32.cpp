@@ -1,12 +1,9 @@
 #include <windows.h>
 
 #include "platform/system_calls.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
-
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 bool FileExists(const std::u16string& path) {
   return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
@@ -36,8 +33,7 @@ std::u16string FullPath(const std::u16string& path) {
   const DWORD size = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
   if (size == 0) return {};
   std::u16string full(size, u'\0');
-  const DWORD length =
-      GetFullPathNameW(Wide(path), size, reinterpret_cast<wchar_t*>(&full[0]), nullptr);
+  const DWORD length = GetFullPathNameW(Wide(path), size, WideBuffer(full), nullptr);
   if (length == 0 || length >= size) return {};
   full.resize(length);
   return full;
@@ -52,7 +48,7 @@ std::u16string ReadProfileText(const std::u16string& file, const std::u16string&
                                const std::u16string& key) {
   wchar_t text[260] = {};
   const DWORD length = GetPrivateProfileStringW(Wide(section), Wide(key), L"", text, 260, Wide(file));
-  return std::u16string(reinterpret_cast<const char16_t*>(text), length);
+  return std::u16string(Utf16(text), length);
 }
 
 bool AddPrivateFont(const std::u16string& path) {

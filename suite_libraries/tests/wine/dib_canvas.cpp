@@ -1,6 +1,8 @@
 #include "dib_canvas.h"
 
-DibCanvas::DibCanvas(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+#include <algorithm>
+
+BITMAPINFO topDownDibInfo(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -8,13 +10,26 @@ DibCanvas::DibCanvas(int width, int height) : width_(width), height_(height), dc
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+HBITMAP createTopDownDib(HDC dc, int width, int height, void** bits) {
+    const BITMAPINFO info = topDownDibInfo(width, height);
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+DibCanvas::DibCanvas(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
     void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap_ = createTopDownDib(dc_, width, height, &bits);
     pixels_ = static_cast<const DWORD*>(bits);
     previousBitmap_ = SelectObject(dc_, bitmap_);
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, RGB(0, 0, 0));
     clear();
+}
+
+DibCanvas::DibCanvas(int width, int height, const std::wstring& face, int fontHeight) : DibCanvas(width, height) {
+    selectFont(face, fontHeight);
 }
 
 DibCanvas::~DibCanvas() {
@@ -57,14 +72,27 @@ void DibCanvas::draw(const std::wstring& text) {
     GdiFlush();
 }
 
+std::vector<bool> DibCanvas::ink() const {
+    GdiFlush();
+    std::vector<bool> dark(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    for (size_t i = 0; i < dark.size(); ++i) dark[i] = (pixels_[i] & 0xFF) < 128;
+    return dark;
+}
+
 int DibCanvas::darkPixels() const {
-    int count = 0;
-    for (int i = 0; i < width_ * height_; ++i) count += (pixels_[i] & 0xFF) < 128 ? 1 : 0;
-    return count;
+    const std::vector<bool> dark = ink();
+    return static_cast<int>(std::count(dark.begin(), dark.end(), true));
 }
 
 TEXTMETRICW DibCanvas::metrics() const {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc_, &metrics);
     return metrics;
+}
+
+bool DibCanvas::fontIsFile(const std::wstring& path) const {
+    WIN32_FILE_ATTRIBUTE_DATA file{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &file)) return false;
+    const DWORD size = GetFontData(dc_, 0, 0, nullptr, 0);
+    return size != GDI_ERROR && file.nFileSizeHigh == 0 && size == file.nFileSizeLow;
 }

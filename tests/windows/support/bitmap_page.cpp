@@ -11,7 +11,7 @@ BitmapPage::BitmapPage()
       height_(GetDeviceCaps(dc_, VERTRES)),
       bitmap_([this] {
         void* bits = nullptr;
-        HBITMAP bitmap = CreateTopDownDib(dc_, width_, height_, &bits);
+        HBITMAP bitmap = createTopDownDib(dc_, width_, height_, &bits);
         pixels_ = static_cast<std::uint32_t*>(bits);
         return bitmap;
       }()),
@@ -39,7 +39,7 @@ int BitmapPage::Ink(int left, int top, int right, int bottom) const {
 bool BitmapPage::Save(const std::wstring& path) const {
   GdiFlush();
   if (pixels_ == nullptr) return false;
-  const BITMAPINFO info = TopDownDibInfo(width_, height_);
+  const BITMAPINFO info = topDownDibInfo(width_, height_);
   const DWORD size = static_cast<DWORD>(width_) * static_cast<DWORD>(height_) * 4;
   BITMAPFILEHEADER file = {};
   file.bfType = 0x4D42;

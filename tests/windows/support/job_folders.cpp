@@ -5,12 +5,9 @@
 #include "job/font_preparation.h"
 #include "job/job_directories.h"
 #include "job/staged_files.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
-
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 void Empty(const std::u16string& folder) {
   for (const std::u16string& name : JobFolders::FilesIn(folder))
@@ -20,7 +17,7 @@ void Empty(const std::u16string& folder) {
 }  // namespace
 
 void JobFolders::SetUp() {
-  for (const std::u16string& folder : {Directories().input, Directories().libraryStaging}) {
+  for (const std::u16string& folder : {Directories().input, Directories().libraryFileStaging}) {
     const DWORD attributes = GetFileAttributesW(Wide(folder));
     ASSERT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         << "drive E: is not set up";
@@ -34,7 +31,7 @@ void JobFolders::TearDown() {
   System() = saved_;
   RemoveStagedFiles(JobEnd::Succeeded);
   Empty(Directories().input);
-  Empty(Directories().libraryStaging);
+  Empty(Directories().libraryFileStaging);
 }
 
 std::u16string JobFolders::PutFixture(const char* fixture, const std::u16string& name) {
@@ -51,7 +48,7 @@ std::u16string JobFolders::ConvertFixture(const PrintJob& job, const char* fixtu
   const std::u16string source = PutFixture(fixture, name);
   std::u16string library;
   EXPECT_EQ(NameStagedFiles(source, stamp, library, font), 0) << fixture;
-  EXPECT_EQ(ConvertToLibrary(job, source, library), 0) << fixture;
+  EXPECT_EQ(ConvertToLibraryFile(job, source, library), 0) << fixture;
   return library;
 }
 
@@ -72,7 +69,7 @@ bool JobFolders::Exists(const std::u16string& path) {
 std::u16string JobFolders::Input(const std::u16string& name) { return Directories().input + name; }
 
 std::u16string JobFolders::Temporary(const std::u16string& name) {
-  return Directories().libraryStaging + name;
+  return Directories().libraryFileStaging + name;
 }
 
 std::vector<std::u16string> JobFolders::FilesIn(const std::u16string& folder) {
@@ -82,7 +79,7 @@ std::vector<std::u16string> JobFolders::FilesIn(const std::u16string& folder) {
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-      names.emplace_back(reinterpret_cast<const char16_t*>(found.cFileName));
+      names.emplace_back(Utf16(found.cFileName));
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return names;
