@@ -76,7 +76,7 @@ void CheckKind(const std::u16string& path) {
       kind != FileKind::Ttf && kind != FileKind::Otf && kind != FileKind::Other;
   FUZZ_CHECK((family != nullptr) == glyphOrLibrary);
   if (family == nullptr) return;
-  const FileKind library = KindOfFile(family->libraryExtension);
+  const FileKind library = KindOfFile(family->libraryFileExtension);
   FUZZ_CHECK(library == FileKind::Vlb || library == FileKind::Blb);
   FUZZ_CHECK(FamilyFilesOf(library) == family);
   const FileKind font = KindOfFile(family->fontExtension);
