@@ -2,20 +2,14 @@
 
 #include "cubic_to_quadratic.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace glyph_maker {
 
 namespace {
-
-using LibraryPtr = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
-using FacePtr = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
 
 suite::Point pointOf(const FT_Vector* v, bool onCurve) {
     return {static_cast<int16_t>(v->x), static_cast<int16_t>(v->y), onCurve};
@@ -85,7 +79,40 @@ std::string codeText(uint32_t code) {
     return text;
 }
 
-std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, double tolerance, suite::GlyphSet& set) {
+}  // namespace
+
+std::optional<FontFace> FontFace::open(const std::filesystem::path& fontFile, long faceIndex, std::string& error) {
+    FT_Library rawLibrary = nullptr;
+    if (FT_Init_FreeType(&rawLibrary) != 0) {
+        error = "FreeType cannot start";
+        return std::nullopt;
+    }
+    LibraryPtr library(rawLibrary, &FT_Done_FreeType);
+    FT_Face rawFace = nullptr;
+    if (faceIndex < 0 || FT_New_Face(library.get(), fontFile.c_str(), faceIndex, &rawFace) != 0) {
+        error = "cannot open font " + fontFile.string() + (faceIndex == 0 ? "" : " face " + std::to_string(faceIndex));
+        return std::nullopt;
+    }
+    FacePtr face(rawFace, &FT_Done_Face);
+    if (!FT_IS_SCALABLE(face.get())) {
+        error = "the font has no outlines";
+        return std::nullopt;
+    }
+    return FontFace(std::move(library), std::move(face));
+}
+
+std::vector<uint32_t> FontFace::mappedCodes() const {
+    std::vector<uint32_t> codes;
+    FT_UInt index = 0;
+    for (FT_ULong code = FT_Get_First_Char(face_.get(), &index); index != 0;
+         code = FT_Get_Next_Char(face_.get(), code, &index)) {
+        codes.push_back(static_cast<uint32_t>(code));
+    }
+    return codes;
+}
+
+std::optional<std::string> FontFace::extract(const CodeRequest& request, double tolerance, suite::Glyph& glyph) const {
+    FT_Face face = face_.get();
     const FT_UInt index = FT_Get_Char_Index(face, request.sourceCode);
     if (index == 0) return "the font has no glyph for the code";
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
@@ -95,7 +122,7 @@ std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, do
     const FT_Outline_Funcs funcs{&OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo,
                                  &OutlineSink::cubicTo, 0, 0};
     OutlineSink sink;
-    sink.tolerance = tolerance;
+    sink.tolerance = tolerance * face->units_per_EM / 1000;
     const FT_Error error = FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);
     if (!sink.inRange) return "the outline exceeds the coordinate range";
     if (!sink.curvesConverted) {
@@ -105,34 +132,27 @@ std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, do
     if (error != 0) return "the outline cannot be read";
     sink.dropClosingPoints();
     const FT_Pos advance = face->glyph->metrics.horiAdvance;
-    set.glyphs.push_back({request.code, static_cast<uint16_t>(advance), std::move(sink.contours)});
+    glyph = {request.code, static_cast<uint16_t>(advance), std::move(sink.contours)};
     return std::nullopt;
 }
 
-}  // namespace
-
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
                          suite::GlyphFileFormat format, double tolerance) {
-    FT_Library rawLibrary = nullptr;
-    if (FT_Init_FreeType(&rawLibrary) != 0) return {std::nullopt, "FreeType cannot start"};
-    const LibraryPtr library(rawLibrary, &FT_Done_FreeType);
-    FT_Face rawFace = nullptr;
-    if (FT_New_Face(library.get(), fontFile.c_str(), 0, &rawFace) != 0) {
-        return {std::nullopt, "cannot open font " + fontFile.string()};
-    }
-    const FacePtr face(rawFace, &FT_Done_Face);
-    if (!FT_IS_SCALABLE(face.get())) return {std::nullopt, "the font has no outlines"};
+    std::string error;
+    const std::optional<FontFace> face = FontFace::open(fontFile, 0, error);
+    if (!face) return {std::nullopt, error};
 
     suite::GlyphSet set;
     set.format = format;
-    set.unitsPerEm = face->units_per_EM;
-    set.ascender = face->ascender;
-    set.descender = face->descender;
-    const double fontTolerance = tolerance * face->units_per_EM / 1000;
+    set.unitsPerEm = face->unitsPerEm();
+    set.ascender = face->ascender();
+    set.descender = face->descender();
     for (const CodeRequest& request : requests) {
-        if (std::optional<std::string> error = addGlyph(face.get(), request, fontTolerance, set)) {
-            return {std::nullopt, codeText(request.sourceCode) + ": " + *error};
+        suite::Glyph glyph;
+        if (std::optional<std::string> glyphError = face->extract(request, tolerance, glyph)) {
+            return {std::nullopt, codeText(request.sourceCode) + ": " + *glyphError};
         }
+        set.glyphs.push_back(std::move(glyph));
     }
     if (!suite::isValid(set)) return {std::nullopt, "the glyphs do not fit the glyph file format"};
     return {std::move(set), {}};
