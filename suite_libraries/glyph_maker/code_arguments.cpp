@@ -9,9 +9,7 @@
 
 namespace glyph_maker {
 
-namespace {
-
-std::optional<uint32_t> parseHexCode(std::string text) {
+std::optional<uint32_t> parseCode(std::string text) {
     if (text.size() > 2 && (text[0] == 'U' || text[0] == 'u') && text[1] == '+') text.erase(0, 2);
     if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
             return std::isxdigit(c) != 0;
@@ -23,12 +21,10 @@ std::optional<uint32_t> parseHexCode(std::string text) {
     return code;
 }
 
-}  // namespace
-
 std::optional<CodeRequest> parseCodeArgument(const std::string& text) {
     const size_t equals = text.find('=');
-    const std::optional<uint32_t> source = parseHexCode(text.substr(0, equals));
-    const std::optional<uint32_t> target = equals == std::string::npos ? source : parseHexCode(text.substr(equals + 1));
+    const std::optional<uint32_t> source = parseCode(text.substr(0, equals));
+    const std::optional<uint32_t> target = equals == std::string::npos ? source : parseCode(text.substr(equals + 1));
     if (!source || !target) return std::nullopt;
     return CodeRequest{*source, *target};
 }

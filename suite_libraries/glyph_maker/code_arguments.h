@@ -10,6 +10,9 @@
 
 namespace glyph_maker {
 
+// A hexadecimal code, "4E2D" or "U+4E2D", at most U+10FFFF.
+std::optional<uint32_t> parseCode(std::string text);
+
 // "4E2D" or "U+4E2D" takes U+4E2D as it is; "4E2D=20000" stores the
 // outline of U+4E2D under U+20000. Codes are hexadecimal.
 std::optional<CodeRequest> parseCodeArgument(const std::string& text);
