@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace review {
@@ -89,15 +90,19 @@ std::string codeText(uint32_t code) {
     return text;
 }
 
-void drawHeader(Band& band, const OverlayLayout& layout, LabelWriter& labels) {
-    static constexpr uint8_t kBlack[3] = {0, 0, 0};
+constexpr uint8_t kBlack[3] = {0, 0, 0};
+const std::pair<const char*, const uint8_t*> kLegend[] = {
+    {"OLD only", kOldOnly}, {"NEW only", kNewOnly}, {"both", kBlack}, {"where they differ", kChangedArea}};
+
+// The legend's words in their colours, one after the other; returns where it ends.
+int drawLegend(Band* band, const OverlayLayout& layout, LabelWriter& labels) {
     const int baseline = layout.margin() + layout.labelHeight() * 3 / 4;
     int x = layout.margin();
-    for (const auto& [text, colour] : {std::pair{"OLD only", kOldOnly}, {"NEW only", kNewOnly}, {"both", kBlack},
-                                       {"changed area", kChangedArea}}) {
-        labels.draw(band, text, x, baseline, colour);
+    for (const auto& [text, colour] : kLegend) {
+        if (band != nullptr) labels.draw(*band, text, x, baseline, colour);
         x += labels.width(text) + layout.margin();
     }
+    return x;
 }
 
 // Cell frames: a grey line along the top and left of every cell of the row,
@@ -155,10 +160,9 @@ void drawCell(Band& band, int left, const ChangedGlyph& glyph, const Comparison&
     if (glyph.difference.pixels > 0 && comparison.pixelsPerEm > 0) {
         drawChangedArea(band, left, window, glyph.difference.area, static_cast<double>(em) / comparison.pixelsPerEm);
     }
-    static constexpr uint8_t kLabel[3] = {0, 0, 0};
     const std::string code = codeText(glyph.code);
     const int baseline = static_cast<int>(window.height) + layout.labelHeight() * 3 / 4;
-    labels.draw(band, code, left + (layout.cellWidth() - labels.width(code)) / 2, baseline, kLabel);
+    labels.draw(band, code, left + (layout.cellWidth() - labels.width(code)) / 2, baseline, kBlack);
 }
 
 }  // namespace
@@ -188,24 +192,32 @@ bool writeOverlaySheet(const std::filesystem::path& png, const Comparison& compa
         error = "cannot open the label font " + labelFont.string();
         return false;
     }
-    const int width = layout.width(cells);
-    PngStream stream(png, static_cast<uint32_t>(width), static_cast<uint32_t>(layout.height(cells)));
-    Band header(width, layout.headerHeight());
-    drawHeader(header, layout, labels);
-    bool written = stream.write(header.rgb.data(), static_cast<uint32_t>(header.height));
-    OutlineRasterizer rasterizer;
-    for (size_t first = 0; first < cells && written; first += layout.columns) {
-        const size_t inRow = std::min<size_t>(layout.columns, cells - first);
-        Band band(width, layout.cellHeight());
-        for (size_t k = 0; k < inRow; ++k) {
-            drawCell(band, layout.cellLeft(first + k), comparison.changed[first + k], comparison, layout, rasterizer,
-                     labels);
+    // At least as wide as the legend.
+    const int width = std::max(layout.width(cells), drawLegend(nullptr, layout, labels));
+    bool written = false;
+    {
+        PngStream stream(png, static_cast<uint32_t>(width), static_cast<uint32_t>(layout.height(cells)));
+        Band header(width, layout.headerHeight());
+        drawLegend(&header, layout, labels);
+        written = stream.write(header.rgb.data(), static_cast<uint32_t>(header.height));
+        OutlineRasterizer rasterizer;
+        for (size_t first = 0; first < cells && written; first += layout.columns) {
+            const size_t inRow = std::min<size_t>(layout.columns, cells - first);
+            Band band(width, layout.cellHeight());
+            for (size_t k = 0; k < inRow; ++k) {
+                drawCell(band, layout.cellLeft(first + k), comparison.changed[first + k], comparison, layout,
+                         rasterizer, labels);
+            }
+            drawFrames(band, layout, inRow);
+            written = stream.write(band.rgb.data(), static_cast<uint32_t>(band.height));
         }
-        drawFrames(band, layout, inRow);
-        written = stream.write(band.rgb.data(), static_cast<uint32_t>(band.height));
+        Band footer(width, layout.margin());
+        written = written && stream.write(footer.rgb.data(), static_cast<uint32_t>(footer.height)) && stream.finish();
     }
-    Band footer(width, layout.margin());
-    written = written && stream.write(footer.rgb.data(), static_cast<uint32_t>(footer.height)) && stream.finish();
+    if (!written) {
+        std::error_code ignored;
+        std::filesystem::remove(png, ignored);
+    }
     if (!written) error = "cannot write " + png.string();
     return written;
 }

@@ -19,7 +19,7 @@ struct OverlayLayout {
     int cellWidth() const { return pixelsPerEm + 2 * margin(); }
     int cellHeight() const { return pixelsPerEm + 2 * margin() + labelHeight(); }
     int headerHeight() const { return labelHeight() + margin(); }
-    // Of a sheet of `cells` cells.
+    // Of a sheet of `cells` cells; the sheet is wider where its legend is.
     int width(size_t cells) const;
     int height(size_t cells) const;
     // The top left corner of cell i.
