@@ -61,18 +61,17 @@ std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint1
     }
     PixelDifference difference;
     long left = window.width, right = -1, top = window.height, bottom = -1;  // canvas rows and columns
+    const auto differs = [](uint8_t p, uint8_t q) { return std::abs(p - q) > kCoverageStep; };
     for (long y = 0; y < window.height; ++y) {
         const uint8_t* pa = a.coverage.data() + y * window.width;
         const uint8_t* pb = b.coverage.data() + y * window.width;
+        // A plain count first (the compiler makes it vector code); most rows have none.
         int inRow = 0;
-        long first = window.width, last = -1;
-        for (long x = 0; x < window.width; ++x) {
-            if (std::abs(pa[x] - pb[x]) <= kCoverageStep) continue;
-            ++inRow;
-            first = std::min(first, x);
-            last = x;
-        }
+        for (long x = 0; x < window.width; ++x) inRow += differs(pa[x], pb[x]);
         if (inRow == 0) continue;
+        long first = 0, last = window.width - 1;
+        while (!differs(pa[first], pb[first])) ++first;
+        while (!differs(pa[last], pb[last])) --last;
         difference.pixels += inRow;
         left = std::min(left, first);
         right = std::max(right, last);
