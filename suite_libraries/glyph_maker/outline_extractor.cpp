@@ -1,21 +1,18 @@
 #include "outline_extractor.h"
 
+#include "code_text.h"
 #include "cubic_to_quadratic.h"
+#include "font_face.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace glyph_maker {
 
 namespace {
-
-using LibraryPtr = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
-using FacePtr = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
 
 suite::Point pointOf(const FT_Vector* v, bool onCurve) {
     return {static_cast<int16_t>(v->x), static_cast<int16_t>(v->y), onCurve};
@@ -79,15 +76,8 @@ struct OutlineSink {
     }
 };
 
-std::string codeText(uint32_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
-    return text;
-}
-
-std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, double tolerance, suite::GlyphSet& set) {
-    const FT_UInt index = FT_Get_Char_Index(face, request.sourceCode);
-    if (index == 0) return "the font has no glyph for the code";
+std::optional<std::string> addGlyph(FT_Face face, FT_UInt index, const CodeRequest& request, double tolerance,
+                                    suite::GlyphSet& set) {
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
         return "the glyph has no outline";
@@ -109,19 +99,20 @@ std::optional<std::string> addGlyph(FT_Face face, const CodeRequest& request, do
     return std::nullopt;
 }
 
+// Why the code cannot be stored in a file of the format.
+std::string unfitCode(uint32_t code) {
+    if (code > 0xFFFF) return "above U+FFFF, the last code a VEC or BEC file holds (VECX and BECX hold them all)";
+    return "a surrogate, no character";
+}
+
 }  // namespace
 
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::GlyphFileFormat format, double tolerance) {
-    FT_Library rawLibrary = nullptr;
-    if (FT_Init_FreeType(&rawLibrary) != 0) return {std::nullopt, "FreeType cannot start"};
-    const LibraryPtr library(rawLibrary, &FT_Done_FreeType);
-    FT_Face rawFace = nullptr;
-    if (FT_New_Face(library.get(), fontFile.c_str(), 0, &rawFace) != 0) {
-        return {std::nullopt, "cannot open font " + fontFile.string()};
-    }
-    const FacePtr face(rawFace, &FT_Done_Face);
-    if (!FT_IS_SCALABLE(face.get())) return {std::nullopt, "the font has no outlines"};
+                         suite::GlyphFileFormat format, double tolerance, long faceIndex) {
+    const FontFace font(fontFile, faceIndex);
+    FT_Face face = font.face();
+    if (face == nullptr) return {std::nullopt, font.error(), {}};
+    if (!FT_IS_SCALABLE(face)) return {std::nullopt, "the font has no outlines", {}};
 
     suite::GlyphSet set;
     set.format = format;
@@ -129,13 +120,34 @@ Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vecto
     set.ascender = face->ascender;
     set.descender = face->descender;
     const double fontTolerance = tolerance * face->units_per_EM / 1000;
+    std::vector<uint32_t> unmapped;
     for (const CodeRequest& request : requests) {
-        if (std::optional<std::string> error = addGlyph(face.get(), request, fontTolerance, set)) {
-            return {std::nullopt, codeText(request.sourceCode) + ": " + *error};
+        if (!suite::isValidCode(request.code, format)) {
+            return {std::nullopt, codeText(request.code) + ": " + unfitCode(request.code), {}};
+        }
+        const FT_UInt index = FT_Get_Char_Index(face, request.sourceCode);
+        if (index == 0) {
+            unmapped.push_back(request.sourceCode);
+            continue;
+        }
+        if (std::optional<std::string> error = addGlyph(face, index, request, fontTolerance, set)) {
+            return {std::nullopt, codeText(request.sourceCode) + ": " + *error, {}};
         }
     }
-    if (!suite::isValid(set)) return {std::nullopt, "the glyphs do not fit the glyph file format"};
-    return {std::move(set), {}};
+    if (set.glyphs.empty()) {
+        const std::string error = requests.empty() ? "no code to take from " + fontFile.string()
+                                                   : fontFile.string() + " has no glyph for any of the " +
+                                                         std::to_string(requests.size()) + " codes asked for";
+        return {std::nullopt, error, std::move(unmapped)};
+    }
+    if (set.glyphs.size() > suite::kMaxGlyphs) {
+        return {std::nullopt,
+                std::to_string(set.glyphs.size()) + " glyphs, more than a glyph file holds (" +
+                    std::to_string(suite::kMaxGlyphs) + ")",
+                {}};
+    }
+    if (!suite::isValid(set)) return {std::nullopt, "the glyphs do not fit the glyph file format", {}};
+    return {std::move(set), {}, std::move(unmapped)};
 }
 
 }  // namespace glyph_maker

@@ -18,16 +18,19 @@ struct CodeRequest {
 
 struct Extraction {
     std::optional<suite::GlyphSet> set;
-    std::string error;  // why set is empty
+    std::string error;               // why set is empty
+    std::vector<uint32_t> unmapped;  // source codes the font has no glyph for, left out
 };
 
 // Font units at 1000 units per em; a font of another em scales it.
 constexpr double kDefaultTolerance = 0.5;
 
-// Outlines in font units of the first face of fontFile. Quadratic outlines
-// are taken as they are; each cubic curve becomes a quadratic spline within
-// `tolerance` (per 1000 units of em) of it, see cubic_to_quadratic.h.
+// Outlines in font units of face `faceIndex` of fontFile (a member of a
+// collection). Quadratic outlines are taken as they are; each cubic curve
+// becomes a quadratic spline within `tolerance` (per 1000 units of em) of
+// it, see cubic_to_quadratic.h. Codes the font has no glyph for are left
+// out; it fails when none is left, or when a code does not fit the format.
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::GlyphFileFormat format, double tolerance = kDefaultTolerance);
+                         suite::GlyphFileFormat format, double tolerance = kDefaultTolerance, long faceIndex = 0);
 
 }  // namespace glyph_maker
