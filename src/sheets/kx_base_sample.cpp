@@ -64,7 +64,7 @@ void KX_BaseSample::SetPageRect() {
     Fail(kBadData);
     return;
   }
-  pageRect = {200, 200, width - 200, height - 200};
+  pageRect = {kPageMargin, kPageMargin, width - kPageMargin, height - kPageMargin};
 }
 
 void KX_BaseSample::MakeSmallFonts() {
@@ -102,22 +102,24 @@ ResultCode KX_BaseSample::PlanBlocks(std::int32_t lineHeight, std::int64_t block
   return 0;
 }
 
-ResultCode KX_BaseSample::LayOutBlocks(const BlockPlan& plan, std::int32_t gap,
-                                       const std::int32_t& top, const BlockDrawer& drawBlock) {
+ResultCode KX_BaseSample::LayOutBlocks(const BlockPlan& plan, std::int32_t gap, BlocksFrom from,
+                                       const BlockDrawer& drawBlock) {
   const std::size_t n = codes.size();
   const std::int32_t blockHeight = plan.rowPitch * static_cast<std::int32_t>(plan.rowsPerBlock);
   ResultCode r = 0;
-  std::int32_t x = 100;
+  std::int32_t x = kFrameLeft;
   for (std::size_t i = 0; i < plan.blockCount && r == 0 && fault_ == 0; ++i) {
     if (x + plan.blockWidth > pageRect.right) {
       r = NewPage();
-      if (r == 0) x = 100;
+      if (r == 0) x = kFrameLeft;
     }
+    // Read after the page is turned: its header may have moved the rule.
+    const std::int32_t top = from == BlocksFrom::kRule ? ruleY : kPageMargin;
     if (i % static_cast<std::size_t>(plan.blocksPerPage) != 0)
       DrawLine(x - gap, top, x - gap, top + blockHeight);
     if (r == 0) {
       const std::size_t first = i * plan.rowsPerBlock;
-      drawBlock(x, first, std::min(plan.rowsPerBlock, n - first));
+      drawBlock(x, top, first, std::min(plan.rowsPerBlock, n - first));
     }
     x += plan.blockWidth;
   }
@@ -207,7 +209,7 @@ void KX_BaseSample::DrawChar(std::int64_t x, std::int64_t y, std::uint32_t code)
 void KX_BaseSample::DrawCharClipped(std::int64_t x, std::int64_t y, std::uint32_t code) {
   if (!CanDrawAt({x, y})) return;
   const std::u16string text = CodeToText(code);
-  const SurfaceRect clip = {100, pageRect.top, pageRect.right, pageRect.bottom};
+  const SurfaceRect clip = {kFrameLeft, pageRect.top, pageRect.right, pageRect.bottom};
   const std::int32_t previous = surface->SetBackgroundMode(kTransparent);
   surface->PutTextClipped(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), clip,
                           text.data(), static_cast<std::int32_t>(text.size()));
@@ -289,29 +291,32 @@ ResultCode KX_BaseSample::NewPage() {
 
 void KX_BaseSample::DrawPageFrame() {
   if (!CanDraw()) return;
-  const std::int32_t pageWidth = PageWidth();
+  // Header lines are centred on a page width from kFrameLeft.
+  const auto centred = [this](std::int32_t width) {
+    return kFrameLeft + (PageWidth() - width) / 2;
+  };
   SurfaceFont previous;
   if (!title.empty()) {
     previous = SwapFont(fonts[0].handle());
     const SurfaceSize t = MeasureString(title);
-    PutString(100 + (pageWidth - t.cx) / 2, 100, title);
-    const std::int32_t y2 = 100 + t.cy + 20;
+    PutString(centred(t.cx), kTitleTop, title);
+    const std::int32_t subtitleY = kTitleTop + t.cy + kTitleGap;
     SwapFont(fonts[1].handle());
     const SurfaceSize s = MeasureString(subtitle);
-    PutString(100 + (pageWidth - s.cx) / 2, y2, subtitle);
-    ruleY = y2 + s.cy + 10;
+    PutString(centred(s.cx), subtitleY, subtitle);
+    ruleY = subtitleY + s.cy + kRuleGap;
     pageRect.top = ruleY;
     cursorY = ruleY;
   } else {
     previous = SwapFont(fonts[1].handle());
     const SurfaceSize s = MeasureString(subtitle);
-    PutString(100 + (pageWidth - s.cx) / 2, 200 - s.cy - 10, subtitle);
+    PutString(centred(s.cx), kPageMargin - s.cy - kRuleGap, subtitle);
   }
   char number[32];
   std::snprintf(number, sizeof number, "- %d -", static_cast<int>(pageNumber));
   const std::u16string text = AsciiToWide(number);
   const SurfaceSize f = MeasureString(text);
-  PutString(100 + (pageWidth - f.cx) / 2, pageRect.bottom, text);
+  PutString(centred(f.cx), pageRect.bottom, text);
   surface->UseFont(previous);
-  DrawLine(100, ruleY, pageRect.right, ruleY);
+  DrawLine(kFrameLeft, ruleY, pageRect.right, ruleY);
 }

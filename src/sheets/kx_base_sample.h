@@ -9,6 +9,7 @@
 
 #include "output_print.h"
 #include "sheets/code_list.h"
+#include "sheets/page_geometry.h"
 #include "sheets/sheet_font.h"
 
 // One UTF-16 unit for codes up to U+FFFF, a surrogate pair above.
@@ -92,7 +93,7 @@ class KX_BaseSample {
     SelectFontAt(2);
     return {CodeColumnWidth(), lineHeight};
   }
-  // (200, 200, width - 200, height - 200) of the surface.
+  // The surface's page, kPageMargin inside each edge.
   void SetPageRect();
   // Slots 1 and 2: subtitle, page number, codes and captions.
   void MakeSmallFonts();
@@ -105,13 +106,16 @@ class KX_BaseSample {
   // wider than any device; 42 for a row spacing that gives no pitch.
   ResultCode PlanBlocks(std::int32_t lineHeight, std::int64_t blockWidth, std::int32_t width,
                         std::int64_t lastBlockRoom, BlockPlan& plan) const;
-  // Blocks from x = 100 to the right, a new page when the next one passes the
-  // right edge, a separator gap units before every block but a page's first,
-  // running from top down a full block. top is read at every block, as it
-  // may be a field that a new page moves (ruleY). drawBlock gets x and the
-  // block's entries [first, first + count).
-  using BlockDrawer = std::function<void(std::int32_t x, std::size_t first, std::size_t count)>;
-  ResultCode LayOutBlocks(const BlockPlan& plan, std::int32_t gap, const std::int32_t& top,
+  // Where a page's blocks begin: at the top margin, or below the rule under
+  // the header, which moves once the first titled header is drawn.
+  enum class BlocksFrom { kTopMargin, kRule };
+  // Blocks from kFrameLeft to the right, a new page when the next one passes
+  // the right edge, a separator gap units before every block but a page's
+  // first, running from the block's top down a full block. drawBlock gets x,
+  // that top and the block's entries [first, first + count).
+  using BlockDrawer =
+      std::function<void(std::int32_t x, std::int32_t top, std::size_t first, std::size_t count)>;
+  ResultCode LayOutBlocks(const BlockPlan& plan, std::int32_t gap, BlocksFrom from,
                           const BlockDrawer& drawBlock);
   // A line height stretched by the row spacing, truncated toward zero. 42
   // when the spacing is NaN or infinite or leaves the pitch outside
@@ -130,11 +134,11 @@ class KX_BaseSample {
 
   DrawingSurface* surface = nullptr;
   bool pageFilter = true;
-  std::int32_t cursorY = 200;
+  std::int32_t cursorY = kPageMargin;
   std::int32_t pageNumber = 0;
   SurfaceRect pageRect = {0, 0, 0, 0};
   std::int32_t upem = 1000;
-  std::int32_t ruleY = 200;
+  std::int32_t ruleY = kPageMargin;
   std::int32_t cellWidth = 0;
   std::int32_t lineHeight = 0;
   std::u16string title;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::int32_t kTop = 200;
 constexpr std::int32_t kBlockGap = 30;
 
 }  // namespace
@@ -33,9 +32,9 @@ ResultCode KX_ContrastSample::Draw() {
   ResultCode r = PlanBlocks(lineHeight, codeWidth + 2 * glyphWidth + listWidth + kBlockGap,
                             PageWidth(), glyphWidth + codeWidth, plan);
   if (r == 0) {
-    r = LayOutBlocks(plan, kBlockGap / 2, kTop,
-                     [&](std::int32_t x, std::size_t first, std::size_t count) {
-                       const BlockRows rows = {codes, first, count, kTop, plan.rowPitch};
+    r = LayOutBlocks(plan, kBlockGap / 2, BlocksFrom::kTopMargin,
+                     [&](std::int32_t x, std::int32_t top, std::size_t first, std::size_t count) {
+                       const BlockRows rows = {codes, first, count, top, plan.rowPitch};
                        DrawCodeColumn(*this, x, rows, captionHeight);
                        const std::int64_t column = DrawFontColumns(
                            *this, DrawReferenceColumn(*this, x + codeWidth, rows), rows, listFonts);

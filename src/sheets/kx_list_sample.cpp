@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr std::int32_t kTop = 200;  // no caller gives this sheet a title
 constexpr std::int32_t kBlockGap = 60;
 
 }  // namespace
@@ -16,9 +15,9 @@ ResultCode KX_ListSample::Draw() {
   const ResultCode planned = PlanBlocks(lineHeight, codeWidth + glyphWidth + kBlockGap, PageWidth(),
                                         glyphWidth + codeWidth, plan);
   if (planned != 0) return Outcome(planned);
-  return LayOutBlocks(plan, kBlockGap / 2, kTop,
-                      [&](std::int32_t x, std::size_t first, std::size_t count) {
-                        cursorY = kTop;
+  return LayOutBlocks(plan, kBlockGap / 2, BlocksFrom::kTopMargin,
+                      [&](std::int32_t x, std::int32_t top, std::size_t first, std::size_t count) {
+                        cursorY = top;
                         for (std::size_t k = first; k < first + count; ++k) {
                           SelectFontAt(2);
                           DrawCode(x, cursorY + (plan.rowPitch - captionHeight) / 2, codes[k]);

@@ -12,7 +12,6 @@ constexpr std::int32_t kTitleHeight = 120;
 constexpr std::int32_t kBold = 700;
 constexpr std::uint32_t kSwissFamily = 0x20;
 constexpr std::int32_t kBlockGap = 30;
-constexpr std::int32_t kLeft = 100;  // blocks run from here to the right edge
 
 }  // namespace
 
@@ -48,7 +47,8 @@ ResultCode KX_MultiContrastSample::Draw() {
   listWidth += lastCellWidth;
   const CodeColumn code = MeasureCodeColumn();
   const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
-  const std::int32_t usableWidth = pageRect.right - kLeft;
+  // Blocks run from kFrameLeft to the right edge.
+  const std::int32_t usableWidth = pageRect.right - kFrameLeft;
   if (lastCellWidth > 0 && Fault() == 0)
     columnCapacity = (usableWidth - codeWidth) / lastCellWidth;
   BlockPlan plan;
@@ -57,9 +57,9 @@ ResultCode KX_MultiContrastSample::Draw() {
   if (r == 0) {
     // Rows start below the rule of the page they are on: pages before the
     // first visible one have no header, so ruleY moves once printing starts.
-    r = LayOutBlocks(plan, kBlockGap / 2, ruleY,
-                     [&](std::int32_t x, std::size_t first, std::size_t count) {
-                       const BlockRows rows = {codes, first, count, ruleY, plan.rowPitch};
+    r = LayOutBlocks(plan, kBlockGap / 2, BlocksFrom::kRule,
+                     [&](std::int32_t x, std::int32_t top, std::size_t first, std::size_t count) {
+                       const BlockRows rows = {codes, first, count, top, plan.rowPitch};
                        DrawCodeColumn(*this, x, rows, captionHeight);
                        DrawFontColumns(*this, DrawReferenceColumn(*this, x + codeWidth, rows),
                                        rows, listFonts);
