@@ -47,12 +47,12 @@ void KX_BaseSample::Prepare(const SampleParams* given) {
   params = given;
   upem = params->upem;
   SetPageRect();
-  fonts[0].CreatePoint(*surface, kTitleFontSize, kSheetFace);
+  SlotFont(FontSlot::kTitle).CreatePoint(*surface, kTitleFontSize, kSheetFace);
   MakeSmallFonts();
   const std::u16string face = NarrowToWide(params->fontName);
-  fonts[5].CreatePoint(*surface, params->fontSize1, face);
-  fonts[6].CreatePoint(*surface, params->fontSize2, face);
-  fonts[7].CreatePoint(*surface, params->fontSize3, face);
+  SlotFont(FontSlot::kFontSize1).CreatePoint(*surface, params->fontSize1, face);
+  SlotFont(FontSlot::kFontSize2).CreatePoint(*surface, params->fontSize2, face);
+  SlotFont(FontSlot::kFontSize3).CreatePoint(*surface, params->fontSize3, face);
   NewPage();
 }
 
@@ -68,14 +68,16 @@ void KX_BaseSample::SetPageRect() {
 }
 
 void KX_BaseSample::MakeSmallFonts() {
-  fonts[1].CreatePoint(*surface, kSmallFontSize, kSheetFace);
-  fonts[2].CreatePoint(*surface, kSmallFontSize, kSheetFace);
+  SlotFont(FontSlot::kSubtitle).CreatePoint(*surface, kSmallFontSize, kSheetFace);
+  SlotFont(FontSlot::kCaption).CreatePoint(*surface, kSmallFontSize, kSheetFace);
 }
 
 void KX_BaseSample::MakeReferenceSlots(std::int32_t tenthsOfPoint, const std::u16string& face) {
   if (surface == nullptr) return;
-  fonts[3].CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFace : face);
-  fonts[4].CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFaceExtB : face);
+  SlotFont(FontSlot::kReference)
+      .CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFace : face);
+  SlotFont(FontSlot::kReferenceExtB)
+      .CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFaceExtB : face);
 }
 
 ResultCode KX_BaseSample::PlanBlocks(std::int32_t lineHeight, std::int64_t blockWidth,
@@ -165,7 +167,7 @@ void KX_BaseSample::MeasureSelectedFont() {
   lineHeight = cellWidth;
 }
 
-void KX_BaseSample::SelectFontAt(int index) { SelectFont(&fonts[index]); }
+void KX_BaseSample::SelectFont(FontSlot slot) { SelectFont(&SlotFont(slot)); }
 
 void KX_BaseSample::SelectFont(const SheetFont* font) {
   if (surface == nullptr) return;
@@ -297,18 +299,18 @@ void KX_BaseSample::DrawPageFrame() {
   };
   SurfaceFont previous;
   if (!title.empty()) {
-    previous = SwapFont(fonts[0].handle());
+    previous = SwapFont(SlotFont(FontSlot::kTitle).handle());
     const SurfaceSize t = MeasureString(title);
     PutString(centred(t.cx), kTitleTop, title);
     const std::int32_t subtitleY = kTitleTop + t.cy + kTitleGap;
-    SwapFont(fonts[1].handle());
+    SwapFont(SlotFont(FontSlot::kSubtitle).handle());
     const SurfaceSize s = MeasureString(subtitle);
     PutString(centred(s.cx), subtitleY, subtitle);
     ruleY = subtitleY + s.cy + kRuleGap;
     pageRect.top = ruleY;
     cursorY = ruleY;
   } else {
-    previous = SwapFont(fonts[1].handle());
+    previous = SwapFont(SlotFont(FontSlot::kSubtitle).handle());
     const SurfaceSize s = MeasureString(subtitle);
     PutString(centred(s.cx), kPageMargin - s.cy - kRuleGap, subtitle);
   }

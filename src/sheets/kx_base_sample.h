@@ -9,6 +9,7 @@
 
 #include "output_print.h"
 #include "sheets/code_list.h"
+#include "sheets/font_slot.h"
 #include "sheets/page_geometry.h"
 #include "sheets/sheet_font.h"
 
@@ -35,7 +36,8 @@ class KX_BaseSample {
   virtual ~KX_BaseSample() = 0;
 
   virtual ResultCode Draw() = 0;
-  // Page rectangle, fonts 0, 1, 2, 5, 6, 7 and page 1. Nothing without a surface.
+  // Page rectangle, every slot but the reference ones, and page 1. Nothing
+  // without a surface.
   virtual void Prepare(const SampleParams* params);
 
   void SetSurface(DrawingSurface* surface);
@@ -49,7 +51,7 @@ class KX_BaseSample {
   std::int32_t LineHeight() const { return lineHeight; }
   std::int32_t ColumnCapacity() const { return columnCapacity; }
 
-  void SelectFontAt(int index);
+  void SelectFont(FontSlot slot);
   void SelectFont(const SheetFont* font);
 
   // A point outside the device range (layout_limits.h) is not drawn: it
@@ -64,8 +66,6 @@ class KX_BaseSample {
   void DrawPageFrame();
 
  protected:
-  static constexpr int kFontSlots = 8;
-
   bool IsPageVisible() const;
   // Drawing happens only with a surface, on a visible page, and not after a
   // fault.
@@ -88,17 +88,19 @@ class KX_BaseSample {
     std::int32_t width;
     std::int32_t captionHeight;
   };
-  // Selects slot 2, in which codes and captions are set, and measures it.
+  // Selects the caption font, in which codes are set, and measures it.
   CodeColumn MeasureCodeColumn() {
-    SelectFontAt(2);
+    SelectFont(FontSlot::kCaption);
     return {CodeColumnWidth(), lineHeight};
   }
+  SheetFont& SlotFont(FontSlot slot) { return fonts_[static_cast<std::size_t>(slot)]; }
+  const SheetFont& SlotFont(FontSlot slot) const { return fonts_[static_cast<std::size_t>(slot)]; }
   // The surface's page, kPageMargin inside each edge.
   void SetPageRect();
-  // Slots 1 and 2: subtitle, page number, codes and captions.
+  // The subtitle and caption slots.
   void MakeSmallFonts();
-  // Slots 3 and 4 at a size: the face for both, or without one the sheet
-  // face with its extension-B companion for codes above U+FFFF.
+  // The reference slots at a size: the face for both, or without one the
+  // sheet face with its extension-B companion for codes above U+FFFF.
   void MakeReferenceSlots(std::int32_t tenthsOfPoint, const std::u16string& face);
   // Rows per block from the page height and the row pitch of lineHeight,
   // blocks per page across width (one more when the remainder exceeds
@@ -143,7 +145,6 @@ class KX_BaseSample {
   std::int32_t lineHeight = 0;
   std::u16string title;
   std::u16string subtitle;
-  SheetFont fonts[kFontSlots];
   CodeList codes;
   CodeList secondCodes;
   const SampleParams* params = nullptr;
@@ -151,6 +152,8 @@ class KX_BaseSample {
 
  private:
   bool CanDrawAt(std::initializer_list<std::int64_t> coordinates);
+
+  SheetFont fonts_[kFontSlotCount];
 
   // The font selected before the sheet's first one, 0 ("none") included; it
   // is selected again before the sheet's fonts are released.

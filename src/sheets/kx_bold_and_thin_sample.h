@@ -9,7 +9,7 @@
 // design box, and the reference glyph with its code below.
 class KX_BoldAndThinSample : public KX_BaseSample {
  public:
-  // The base's, then slots 3 and 4: 18 pt sample-output faces.
+  // The base's, then the reference slots: 18 pt sample-output faces.
   void Prepare(const SampleParams* params) override;
   ResultCode Draw() override;
 

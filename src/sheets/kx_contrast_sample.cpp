@@ -26,7 +26,7 @@ ResultCode KX_ContrastSample::Draw() {
   }
   const CodeColumn code = MeasureCodeColumn();
   const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
-  SelectFontAt(5);
+  SelectFont(FontSlot::kFontSize1);
   const std::int32_t glyphWidth = cellWidth;
   BlockPlan plan;
   ResultCode r = PlanBlocks(lineHeight, codeWidth + 2 * glyphWidth + listWidth + kBlockGap,
@@ -38,12 +38,12 @@ ResultCode KX_ContrastSample::Draw() {
                        DrawCodeColumn(*this, x, rows, captionHeight);
                        const std::int64_t column = DrawFontColumns(
                            *this, DrawReferenceColumn(*this, x + codeWidth, rows), rows, listFonts);
-                       SelectFontAt(5);
+                       SelectFont(FontSlot::kFontSize1);
                        for (std::size_t row = 0; row < count; ++row)
                          DrawCharClipped(column, rows.RowY(row),
                                          kIndexCodeBase + static_cast<std::uint32_t>(first + row));
                      });
   }
-  SelectFontAt(2);  // a selected font could not be released
+  SelectFont(FontSlot::kCaption);  // a selected font could not be released
   return Outcome(r);
 }

@@ -13,7 +13,7 @@ constexpr std::size_t kGroupSize = 256;
 }  // namespace
 
 ResultCode KX_LibrarySample::Draw() {
-  SelectFontAt(5);
+  SelectFont(FontSlot::kFontSize1);
   codes.clear();
   const std::int32_t type = params == nullptr ? -1 : params->libraryType;
   if (!IsLibraryType(type)) return Outcome(kUnknownLibraryType);

@@ -24,7 +24,7 @@ void KX_MultiContrastSample::Prepare(const SampleParams* given) {
   if (surface == nullptr) return;
   params = given;
   SetPageRect();
-  fonts[0].CreateHeight(*surface, kTitleHeight, kBold, kSwissFamily, kSheetFace);
+  SlotFont(FontSlot::kTitle).CreateHeight(*surface, kTitleHeight, kBold, kSwissFamily, kSheetFace);
   MakeSmallFonts();
   const std::string refFontName = params->refFontName;
   MakeReferenceSlots(params->fontSize1, NarrowToWide(refFontName));
@@ -65,6 +65,6 @@ ResultCode KX_MultiContrastSample::Draw() {
                                        rows, listFonts);
                      });
   }
-  SelectFontAt(2);  // a selected font could not be released
+  SelectFont(FontSlot::kCaption);  // a selected font could not be released
   return Outcome(r);
 }
