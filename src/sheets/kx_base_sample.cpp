@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::int32_t kTitleFontSize = 180;
 constexpr std::int32_t kSmallFontSize = 90;
-constexpr std::int32_t kTransparent = 1;
 
 }  // namespace
 
@@ -28,10 +27,7 @@ KX_BaseSample::KX_BaseSample() : subtitle(u"Qmr_02011.vec 2018-06-06 16:52:23") 
   for (std::uint32_t code = 0x4E00; code <= 0x4EFF; ++code) codes.push_back(code);
 }
 
-KX_BaseSample::~KX_BaseSample() {
-  // Hand the surface its own font back before the sheet's fonts are released.
-  if (surface != nullptr && hostFontKnown_) surface->UseFont(hostFont_);
-}
+KX_BaseSample::~KX_BaseSample() = default;
 
 void KX_BaseSample::SetSurface(DrawingSurface* target) { surface = target; }
 void KX_BaseSample::SetPageFilter(bool on) { pageFilter = on; }
@@ -146,13 +142,11 @@ void KX_BaseSample::Fail(ResultCode code) {
   if (fault_ == 0) fault_ = code;
 }
 
-SurfaceFont KX_BaseSample::SwapFont(SurfaceFont font) {
-  const SurfaceFont previous = surface->UseFont(font);
-  if (!hostFontKnown_) {
-    hostFont_ = previous;
-    hostFontKnown_ = true;
-  }
-  return previous;
+void KX_BaseSample::UseSheetFont(SurfaceFont font) {
+  if (selection_)
+    selection_->Select(font);
+  else
+    selection_.emplace(*surface, font);
 }
 
 std::int32_t KX_BaseSample::CheckedExtent(std::int32_t length) {
@@ -171,7 +165,7 @@ void KX_BaseSample::SelectFont(FontSlot slot) { SelectFont(&SlotFont(slot)); }
 
 void KX_BaseSample::SelectFont(const SheetFont* font) {
   if (surface == nullptr) return;
-  SwapFont(font->handle());
+  UseSheetFont(font->handle());
   MeasureSelectedFont();
 }
 
@@ -188,9 +182,8 @@ void KX_BaseSample::PutString(std::int32_t x, std::int32_t y, const std::u16stri
 }
 
 void KX_BaseSample::PutTransparent(std::int32_t x, std::int32_t y, const std::u16string& text) {
-  const std::int32_t previous = surface->SetBackgroundMode(kTransparent);
+  const BackgroundModeSelection transparent(*surface, kTransparentBackground);
   PutString(x, y, text);
-  surface->SetBackgroundMode(previous);
 }
 
 bool KX_BaseSample::CanDrawAt(std::initializer_list<std::int64_t> coordinates) {
@@ -212,10 +205,9 @@ void KX_BaseSample::DrawCharClipped(std::int64_t x, std::int64_t y, std::uint32_
   if (!CanDrawAt({x, y})) return;
   const std::u16string text = CodeToText(code);
   const SurfaceRect clip = {kFrameLeft, pageRect.top, pageRect.right, pageRect.bottom};
-  const std::int32_t previous = surface->SetBackgroundMode(kTransparent);
+  const BackgroundModeSelection transparent(*surface, kTransparentBackground);
   surface->PutTextClipped(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), clip,
                           text.data(), static_cast<std::int32_t>(text.size()));
-  surface->SetBackgroundMode(previous);
 }
 
 void KX_BaseSample::DrawCode(std::int64_t x, std::int64_t y, std::uint32_t code) {
@@ -293,24 +285,29 @@ ResultCode KX_BaseSample::NewPage() {
 
 void KX_BaseSample::DrawPageFrame() {
   if (!CanDraw()) return;
+  DrawHeader();
+  DrawLine(kFrameLeft, ruleY, pageRect.right, ruleY);
+}
+
+void KX_BaseSample::DrawHeader() {
   // Header lines are centred on a page width from kFrameLeft.
   const auto centred = [this](std::int32_t width) {
     return kFrameLeft + (PageWidth() - width) / 2;
   };
-  SurfaceFont previous;
+  const SheetFont& subtitleFont = SlotFont(FontSlot::kSubtitle);
+  FontSelection header(*surface,
+                       (title.empty() ? subtitleFont : SlotFont(FontSlot::kTitle)).handle());
   if (!title.empty()) {
-    previous = SwapFont(SlotFont(FontSlot::kTitle).handle());
     const SurfaceSize t = MeasureString(title);
     PutString(centred(t.cx), kTitleTop, title);
     const std::int32_t subtitleY = kTitleTop + t.cy + kTitleGap;
-    SwapFont(SlotFont(FontSlot::kSubtitle).handle());
+    header.Select(subtitleFont.handle());
     const SurfaceSize s = MeasureString(subtitle);
     PutString(centred(s.cx), subtitleY, subtitle);
     ruleY = subtitleY + s.cy + kRuleGap;
     pageRect.top = ruleY;
     cursorY = ruleY;
   } else {
-    previous = SwapFont(SlotFont(FontSlot::kSubtitle).handle());
     const SurfaceSize s = MeasureString(subtitle);
     PutString(centred(s.cx), kPageMargin - s.cy - kRuleGap, subtitle);
   }
@@ -319,6 +316,4 @@ void KX_BaseSample::DrawPageFrame() {
   const std::u16string text = AsciiToWide(number);
   const SurfaceSize f = MeasureString(text);
   PutString(centred(f.cx), pageRect.bottom, text);
-  surface->UseFont(previous);
-  DrawLine(kFrameLeft, ruleY, pageRect.right, ruleY);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "output_print.h"
@@ -12,6 +13,7 @@
 #include "sheets/font_slot.h"
 #include "sheets/page_geometry.h"
 #include "sheets/sheet_font.h"
+#include "sheets/surface_selection.h"
 
 // One UTF-16 unit for codes up to U+FFFF, a surrogate pair above.
 std::u16string CodeToText(std::uint32_t code);
@@ -123,9 +125,6 @@ class KX_BaseSample {
   // when the spacing is NaN or infinite or leaves the pitch outside
   // 0..kMaxExtent.
   ResultCode RowPitch(std::int32_t height, std::int32_t& pitch) const;
-  // Selects a font, remembering the one the surface held before the sheet's
-  // first, for the destructor.
-  SurfaceFont SwapFont(SurfaceFont font);
   void MeasureSelectedFont();
   // Text extents outside 0..kMaxExtent fail with 58 and count as 0.
   SurfaceSize MeasureString(const std::u16string& text);
@@ -133,6 +132,20 @@ class KX_BaseSample {
   void PutString(std::int32_t x, std::int32_t y, const std::u16string& text);
   // Text on a transparent background; the surface's mode is restored after.
   void PutTransparent(std::int32_t x, std::int32_t y, const std::u16string& text);
+
+  // While it lives, fonts made for one drawing may be selected; when it goes
+  // the surface gets back the font it held before the sheet's first, so that
+  // such fonts, made before it, are released unselected.
+  class DrawingFonts {
+   public:
+    explicit DrawingFonts(KX_BaseSample& sheet) : sheet_(sheet) {}
+    DrawingFonts(const DrawingFonts&) = delete;
+    DrawingFonts& operator=(const DrawingFonts&) = delete;
+    ~DrawingFonts() { sheet_.selection_.reset(); }
+
+   private:
+    KX_BaseSample& sheet_;
+  };
 
   DrawingSurface* surface = nullptr;
   bool pageFilter = true;
@@ -152,13 +165,16 @@ class KX_BaseSample {
 
  private:
   bool CanDrawAt(std::initializer_list<std::int64_t> coordinates);
+  // Selects a font for the sheet, which the surface keeps until the next.
+  void UseSheetFont(SurfaceFont font);
+  // The title, subtitle and page number, in fonts given back after.
+  void DrawHeader();
 
   SheetFont fonts_[kFontSlotCount];
-
-  // The font selected before the sheet's first one, 0 ("none") included; it
-  // is selected again before the sheet's fonts are released.
-  bool hostFontKnown_ = false;
-  SurfaceFont hostFont_ = 0;
+  // The sheet's fonts from its first on: when it ends the surface has the
+  // font it held before, 0 ("none") included. Declared after the fonts, so
+  // that it ends before they are released.
+  std::optional<FontSelection> selection_;
   ResultCode fault_ = 0;
 };
 

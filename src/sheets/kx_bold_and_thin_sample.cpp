@@ -6,6 +6,7 @@
 #include "platform/code_page.h"
 #include "sheets/layout_limits.h"
 #include "sheets/sheet_pen.h"
+#include "sheets/surface_selection.h"
 
 namespace {
 
@@ -32,9 +33,8 @@ ResultCode KX_BoldAndThinSample::Draw() {
   SheetFont referenceB;
   referenceA.CreatePoint(*surface, params->fontSize1, face);
   referenceB.CreatePoint(*surface, params->fontSize2, face);
-  const ResultCode r = DrawGrids(&referenceA, &referenceB);
-  SelectFont(FontSlot::kCaption);  // a selected font could not be released
-  return Outcome(r);
+  const DrawingFonts drawing(*this);
+  return Outcome(DrawGrids(&referenceA, &referenceB));
 }
 
 ResultCode KX_BoldAndThinSample::DrawGrids(const SheetFont* referenceA,
@@ -151,12 +151,13 @@ ResultCode KX_BoldAndThinSample::DrawGuideCell(std::int32_t x, std::int32_t y, s
   if (Fault() != 0 || !CellFits(x, y, cw, lh)) return Outcome(kBadData);
   const std::int32_t frameWidth = FrameWidth(cw);
 
-  const SurfacePen previousPen = surface->UsePen(guidePen);
-  const std::int32_t xg = static_cast<std::int32_t>(x + cw * params->xFactor);
-  const std::int32_t yg = static_cast<std::int32_t>(y + lh * params->yFactor);
-  DrawLine(xg, y, xg, y + lh);
-  DrawLine(x, yg, x + frameWidth, yg);
-  surface->UsePen(previousPen);
+  {
+    const PenSelection guides(*surface, guidePen);
+    const std::int32_t xg = static_cast<std::int32_t>(x + cw * params->xFactor);
+    const std::int32_t yg = static_cast<std::int32_t>(y + lh * params->yFactor);
+    DrawLine(xg, y, xg, y + lh);
+    DrawLine(x, yg, x + frameWidth, yg);
+  }
 
   DrawCharClipped(x, y, params->realCode ? code : kIndexCodeBase + static_cast<std::uint32_t>(k));
   DrawFrame(x, y, x + frameWidth, y + lh);

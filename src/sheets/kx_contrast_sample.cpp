@@ -19,6 +19,7 @@ void KX_ContrastSample::Prepare(const SampleParams* given) {
 ResultCode KX_ContrastSample::Draw() {
   if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
   const ReferenceFonts listFonts(*surface, params->fontSize1, refFontNames);
+  const DrawingFonts drawing(*this);
   std::int64_t listWidth = 0;  // as many fonts as the list names
   for (const std::unique_ptr<SheetFont>& font : listFonts.fonts()) {
     SelectFont(font.get());
@@ -44,6 +45,5 @@ ResultCode KX_ContrastSample::Draw() {
                                          kIndexCodeBase + static_cast<std::uint32_t>(first + row));
                      });
   }
-  SelectFont(FontSlot::kCaption);  // a selected font could not be released
   return Outcome(r);
 }

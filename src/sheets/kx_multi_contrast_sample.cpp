@@ -35,6 +35,7 @@ ResultCode KX_MultiContrastSample::Draw() {
   if (refFontNames.empty()) return kFileNotFound;
   if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
   const ReferenceFonts listFonts(*surface, params->fontSize1, refFontNames);
+  const DrawingFonts drawing(*this);
   std::int64_t listWidth = 0;  // as many fonts as the list names
   std::int32_t tallest = 0;
   for (const std::unique_ptr<SheetFont>& font : listFonts.fonts()) {
@@ -65,6 +66,5 @@ ResultCode KX_MultiContrastSample::Draw() {
                                        rows, listFonts);
                      });
   }
-  SelectFont(FontSlot::kCaption);  // a selected font could not be released
   return Outcome(r);
 }
