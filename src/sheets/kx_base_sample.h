@@ -57,7 +57,7 @@ class KX_BaseSample {
   void SelectFont(const SheetFont* font);
 
   // A point outside the device range (layout_limits.h) is not drawn: it
-  // ends the sheet with 42.
+  // ends the sheet with kBadData.
   void DrawChar(std::int64_t x, std::int64_t y, std::uint32_t code);
   void DrawCharClipped(std::int64_t x, std::int64_t y, std::uint32_t code);
   void DrawCode(std::int64_t x, std::int64_t y, std::uint32_t code);
@@ -72,10 +72,10 @@ class KX_BaseSample {
   // Drawing happens only with a surface, on a visible page, and not after a
   // fault.
   bool CanDraw() const { return surface != nullptr && fault_ == 0 && IsPageVisible(); }
-  // A value that no page can be laid out with: the page size (42), a text
-  // extent (58), a point outside the device range (42). The first one ends
-  // the sheet: nothing more is drawn, no page ended or begun, and Draw
-  // returns its code (Outcome).
+  // A value that no page can be laid out with: the page size (kBadData), a
+  // text extent (kFontTooLarge), a point outside the device range
+  // (kBadData). The first one ends the sheet: nothing more is drawn, no page
+  // ended or begun, and Draw returns its code (Outcome).
   void Fail(ResultCode code);
   ResultCode Fault() const { return fault_; }
   ResultCode Outcome(ResultCode result) const { return fault_ != 0 ? fault_ : result; }
@@ -106,8 +106,9 @@ class KX_BaseSample {
   void MakeReferenceSlots(std::int32_t tenthsOfPoint, const std::u16string& face);
   // Rows per block from the page height and the row pitch of lineHeight,
   // blocks per page across width (one more when the remainder exceeds
-  // lastBlockRoom). 58 when not one row or not one block fits, or a block is
-  // wider than any device; 42 for a row spacing that gives no pitch.
+  // lastBlockRoom). kFontTooLarge when not one row or not one block fits, or
+  // a block is wider than any device; kBadData for a row spacing that gives
+  // no pitch.
   ResultCode PlanBlocks(std::int32_t lineHeight, std::int64_t blockWidth, std::int32_t width,
                         std::int64_t lastBlockRoom, BlockPlan& plan) const;
   // Where a page's blocks begin: at the top margin, or below the rule under
@@ -121,12 +122,12 @@ class KX_BaseSample {
       std::function<void(std::int32_t x, std::int32_t top, std::size_t first, std::size_t count)>;
   ResultCode LayOutBlocks(const BlockPlan& plan, std::int32_t gap, BlocksFrom from,
                           const BlockDrawer& drawBlock);
-  // A line height stretched by the row spacing, truncated toward zero. 42
-  // when the spacing is NaN or infinite or leaves the pitch outside
+  // A line height stretched by the row spacing, truncated toward zero.
+  // kBadData when the spacing is NaN or infinite or leaves the pitch outside
   // 0..kMaxExtent.
   ResultCode RowPitch(std::int32_t height, std::int32_t& pitch) const;
   void MeasureSelectedFont();
-  // Text extents outside 0..kMaxExtent fail with 58 and count as 0.
+  // Text extents outside 0..kMaxExtent fail with kFontTooLarge and count as 0.
   SurfaceSize MeasureString(const std::u16string& text);
   std::int32_t CheckedExtent(std::int32_t length);
   void PutString(std::int32_t x, std::int32_t y, const std::u16string& text);

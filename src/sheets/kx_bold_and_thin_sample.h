@@ -16,7 +16,7 @@ class KX_BoldAndThinSample : public KX_BaseSample {
  private:
   ResultCode DrawGrids(const SheetFont* referenceA, const SheetFont* referenceB);
   ResultCode DrawGuideSection();
-  // 42, and nothing drawn, when factors, box data or upem put the cell's
+  // kBadData, and nothing drawn, when factors, box data or upem put the cell's
   // guides, frame or design box outside the device range.
   ResultCode DrawGuideCell(std::int32_t x, std::int32_t y, std::size_t k, SurfacePen guidePen);
   bool CellFits(std::int32_t x, std::int32_t y, std::int32_t cw, std::int32_t lh) const;

@@ -17,7 +17,7 @@ class KX_MultiContrastSample : public KX_BaseSample {
   // Its own fonts: a bold title 120 units high, captions, the reference
   // slots; no font under test.
   void Prepare(const SampleParams* params) override;
-  // 16 when the list is empty.
+  // kFileNotFound when the list is empty.
   ResultCode Draw() override;
 
  private:
