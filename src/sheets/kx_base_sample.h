@@ -27,8 +27,8 @@ struct BlockPlan {
   std::int32_t blockWidth = 0;  // spread so that a page's blocks share its width
 };
 
-// The common ground of every sample sheet: surface, page geometry, the eight
-// font slots, the code lists, page counting and the page filter. A sheet lays
+// The common ground of every sample sheet: surface, page geometry, the font
+// slots, the code lists, page counting and the page filter. A sheet lays
 // out all its pages in Draw; the last page is left open for the caller.
 class KX_BaseSample {
  public:
