@@ -177,7 +177,8 @@ void OUTPUT_PRINT_CALL KXOP_Preview(DrawingSurface* surface, const SampleParams*
 void OUTPUT_PRINT_CALL KXOP_TestPrinter(const SampleParams* params);
 // Runs a library-check print job from the XML text of a job description.
 ResultCode OUTPUT_PRINT_CALL KXOP_Printer(const char* jobXml);
-// The state of the suite's sample printer: 0, or one of the codes 69 to 94.
+// The state of the suite's sample printer: kSuccess, or one of the codes
+// kPrinterBusy to kPrinterStateUnreadable (output_print_results.h).
 ResultCode OUTPUT_PRINT_CALL KXOP_PrinterState();
 }
 

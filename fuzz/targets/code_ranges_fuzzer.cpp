@@ -1,5 +1,6 @@
-// The codes a reviewer asks for, over arbitrary text: ranges ("4E00-4FFF,
-// 3000") hold every code they name and nothing when refused; and a code list
+// The codes a reviewer asks for, over arbitrary text: a selection holds
+// exactly the codes the glyph maker's arguments name ("4E00-4FFF,3000"),
+// and is refused with a reason when they name none; and a code list
 // file the reader decodes, written back in the job's format, decodes to the
 // same codes (but code 0, which the first line of a file of characters may
 // hold and no hexadecimal line gives).
@@ -7,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <sstream>
+#include <set>
 #include <string>
 
 #include "code_arguments.h"
@@ -18,18 +19,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  if (const std::optional<review::CodeSelection> selection = review::CodeSelection::parse(text)) {
-    std::istringstream parts(text);
-    std::string part;
-    while (std::getline(parts, part, ',')) {
-      const std::size_t dash = part.find('-');
-      const std::optional<std::uint32_t> low = glyph_maker::parseCode(part.substr(0, dash));
-      const std::optional<std::uint32_t> high =
-          dash == std::string::npos ? low : glyph_maker::parseCode(part.substr(dash + 1));
-      FUZZ_CHECK(selection->isAll() || (low && high && *low <= *high));
-      if (selection->isAll()) break;
-      FUZZ_CHECK(selection->contains(*low) && selection->contains(*high));
-      FUZZ_CHECK(selection->contains(*low + (*high - *low) / 2));
+  std::string error;
+  const std::optional<review::CodeSelection> selection = review::CodeSelection::parse(text, error);
+  const glyph_maker::ParsedCodes named = glyph_maker::parseCodeArguments({text});
+  FUZZ_CHECK(selection.has_value() == error.empty());
+  if (selection && !selection->isAll()) {
+    FUZZ_CHECK(named.selection && !named.selection->all);
+    std::set<std::uint32_t> codes;
+    for (const glyph_maker::CodeRequest& request : named.selection->requests)
+      codes.insert(request.code);
+    for (std::uint32_t code : codes) {
+      FUZZ_CHECK(selection->contains(code));
+      for (std::uint32_t next : {code - 1, code + 1})
+        FUZZ_CHECK(selection->contains(next) == (codes.count(next) == 1));
     }
   }
 

@@ -4,9 +4,9 @@
 // order; a changed glyph differs in more pixels than the threshold; and a
 // version compared with itself has no change and draws nothing.
 #include <algorithm>
-#include <iterator>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -28,7 +28,8 @@ std::vector<std::uint32_t> allCodes(const Comparison& c) {
   return codes;
 }
 
-std::vector<std::uint32_t> unionOf(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+std::vector<std::uint32_t> unionOf(const std::vector<std::uint32_t>& a,
+                                   const std::vector<std::uint32_t>& b) {
   std::vector<std::uint32_t> out;
   std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
   return out;
@@ -38,7 +39,8 @@ std::vector<std::uint32_t> unionOf(const std::vector<std::uint32_t>& a, const st
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  const std::size_t first = static_cast<std::size_t>(data[0]) << 24 | data[1] << 16 | data[2] << 8 | data[3];
+  const std::size_t first =
+      static_cast<std::size_t>(data[0]) << 24 | data[1] << 16 | data[2] << 8 | data[3];
   if (first > size - 4) return 0;
   std::optional<suite::GlyphSet> before = suite::parseGlyphFile({data + 4, data + 4 + first});
   std::optional<suite::GlyphSet> after = suite::parseGlyphFile({data + 4 + first, data + size});
@@ -53,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Each code once: the union holds no repeats.
   FUZZ_CHECK(allCodes(c) == unionOf(old.codes(), now.codes()));
   FUZZ_CHECK(std::is_sorted(c.unchanged.begin(), c.unchanged.end()));
-  FUZZ_CHECK(std::includes(c.unchanged.begin(), c.unchanged.end(), c.drawnAlike.begin(), c.drawnAlike.end()));
+  FUZZ_CHECK(std::includes(c.unchanged.begin(), c.unchanged.end(), c.drawnAlike.begin(),
+                           c.drawnAlike.end()));
   for (std::size_t i = 0; i < c.changed.size(); ++i) {
     FUZZ_CHECK(c.changed[i].difference.pixels > settings.threshold);
     FUZZ_CHECK(c.changed[i].difference.area.width > 0 && c.changed[i].difference.area.height > 0);

@@ -1,7 +1,7 @@
 // Differential: ReadJobDescription against a reference reading of the same
 // text on a stack sized for it, whose depth is measured recursively. The
-// description must be refused with 42 exactly when it is too large, holds too
-// many "<", does not parse, nests deeper than the limit or lacks
+// description must be refused with kBadData exactly when it is too large,
+// holds too many "<", does not parse, nests deeper than the limit or lacks
 // root.printFiles, and read otherwise. The reader never goes deeper than the
 // "<" count says, which is what sizes the reader's stack.
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "job/job_description.h"
+#include "output_print_results.h"
 #include "platform/run_on_stack.h"
 
 namespace {
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto signs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '<'));
   if (text.size() > kMaxDescriptionBytes || signs > kMaxDescriptionTags) {
-    if (result != 42) Fail("beyond the bounds but not refused", text);
+    if (result != kBadData) Fail("beyond the bounds but not refused", text);
     return 0;
   }
   // A few kilobytes for each level the count allows; the fuzzer's own
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reference.parsed && reference.depth > signs + 2) Fail("deeper than the count", text);
   const bool refused = !reference.parsed || reference.depth > kMaxDescriptionDepth ||
                        !reference.hasPrintFiles;
-  if (result != (refused ? 42 : 0)) Fail("result differs from the reference", text);
+  if (result != (refused ? kBadData : kSuccess)) Fail("result differs from the reference", text);
   if (!refused && job.printFiles != reference.printFiles) Fail("files differ", text);
   return 0;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "coverage.h"
-#include "glyph_comparison.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "coverage.h"
+#include "glyph_comparison.h"
 
 namespace review {
 

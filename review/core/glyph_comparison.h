@@ -1,14 +1,14 @@
 #pragma once
 
-#include "code_selection.h"
-#include "glyph_set.h"
-#include "glyph_version.h"
-#include "outline_raster.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "code_selection.h"
+#include "glyph_set.h"
+#include "glyph_version.h"
+#include "outline_raster.h"
 
 namespace review {
 
@@ -26,54 +26,54 @@ constexpr int kDefaultThreshold = 8;
 // more than an eighth, and the smallest window that holds them (in glyph
 // space at the drawing's size; empty when none does).
 struct PixelDifference {
-    int pixels = 0;
-    PixelWindow area;
+  int pixels = 0;
+  PixelWindow area;
 };
 
 // The glyphs drawn at pixelsPerEm pixels per em of each one's own font,
 // their origins one on the other, within a window of three em around the
 // origin; nullopt when either cannot be drawn.
 std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint16_t beforeEm,
-                                               const suite::Glyph& after, uint16_t afterEm, int pixelsPerEm,
-                                               OutlineRasterizer& rasterizer);
+                                               const suite::Glyph& after, uint16_t afterEm,
+                                               int pixelsPerEm, OutlineRasterizer& rasterizer);
 
 struct ComparisonSettings {
-    int threshold = kDefaultThreshold;
-    int pixelsPerEm = kProofingPixelsPerEm;
-    unsigned threads = 0;  // 0: one per processor
+  int threshold = kDefaultThreshold;
+  int pixelsPerEm = kProofingPixelsPerEm;
+  unsigned threads = 0;  // 0: one per processor
 };
 
 struct ChangedGlyph {
-    uint32_t code = 0;
-    PixelDifference difference;  // at settings.pixelsPerEm
-    suite::Glyph before;
-    suite::Glyph after;
+  uint32_t code = 0;
+  PixelDifference difference;  // at settings.pixelsPerEm
+  suite::Glyph before;
+  suite::Glyph after;
 };
 
 struct UncomparableGlyph {
-    uint32_t code = 0;
-    std::string reason;
+  uint32_t code = 0;
+  std::string reason;
 };
 
 // What two versions of a font have and how their glyphs differ, over the
 // codes of a selection; every list is in code order.
 struct Comparison {
-    std::vector<uint32_t> onlyBefore;
-    std::vector<uint32_t> onlyAfter;
-    std::vector<ChangedGlyph> changed;
-    std::vector<uint32_t> unchanged;
-    // Unchanged codes whose outlines differ, drawn within the threshold.
-    std::vector<uint32_t> drawnAlike;
-    std::vector<UncomparableGlyph> uncomparable;
-    uint16_t beforeEm = 0;
-    uint16_t afterEm = 0;
-    int pixelsPerEm = 0;  // of the differences
+  std::vector<uint32_t> onlyBefore;
+  std::vector<uint32_t> onlyAfter;
+  std::vector<ChangedGlyph> changed;
+  std::vector<uint32_t> unchanged;
+  // Unchanged codes whose outlines differ, drawn within the threshold.
+  std::vector<uint32_t> drawnAlike;
+  std::vector<UncomparableGlyph> uncomparable;
+  uint16_t beforeEm = 0;
+  uint16_t afterEm = 0;
+  int pixelsPerEm = 0;  // of the differences
 };
 
 // Compares every code of the selection that both versions map: equal
 // outlines (contours and points, at one em) are unchanged, others are drawn
 // and changed when more than settings.threshold pixels differ.
-Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after, const CodeSelection& selection,
-                           const ComparisonSettings& settings = {});
+Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after,
+                           const CodeSelection& selection, const ComparisonSettings& settings = {});
 
 }  // namespace review

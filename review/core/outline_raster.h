@@ -1,8 +1,8 @@
 #pragma once
 
-#include "glyph_set.h"
-
 #include <ft2build.h>
+
+#include "glyph_set.h"
 #include FT_FREETYPE_H
 
 #include <cstdint>
@@ -14,13 +14,13 @@ namespace review {
 // glyph's origin, one unit a pixel. A canvas over it has its rows from the
 // top.
 struct PixelWindow {
-    long left = 0;
-    long top = 0;
-    long width = 0;
-    long height = 0;
+  long left = 0;
+  long top = 0;
+  long width = 0;
+  long height = 0;
 
-    long right() const { return left + width; }
-    long bottom() const { return top - height; }
+  long right() const { return left + width; }
+  long bottom() const { return top - height; }
 };
 
 // The smallest window that holds both.
@@ -33,8 +33,8 @@ PixelWindow boundsOf(const suite::Glyph& glyph, double scale);
 
 // Coverage of each pixel, 0 paper to 255 ink, row after row from the top.
 struct Canvas {
-    PixelWindow window;
-    std::vector<uint8_t> coverage;
+  PixelWindow window;
+  std::vector<uint8_t> coverage;
 };
 
 // Renders outlines in the glyph-file form with FreeType and the nonzero
@@ -42,23 +42,24 @@ struct Canvas {
 // has a FreeType library of its own. Both return false when FreeType cannot
 // take the outline (more than 32767 points or contours) or fails.
 class OutlineRasterizer {
-public:
-    OutlineRasterizer();
-    ~OutlineRasterizer();
-    OutlineRasterizer(const OutlineRasterizer&) = delete;
-    OutlineRasterizer& operator=(const OutlineRasterizer&) = delete;
+ public:
+  OutlineRasterizer();
+  ~OutlineRasterizer();
+  OutlineRasterizer(const OutlineRasterizer&) = delete;
+  OutlineRasterizer& operator=(const OutlineRasterizer&) = delete;
 
-    // Anti-aliased, at any size.
-    bool render(const suite::Glyph& glyph, double scale, const PixelWindow& window, Canvas& canvas);
+  // Anti-aliased, at any size.
+  bool render(const suite::Glyph& glyph, double scale, const PixelWindow& window, Canvas& canvas);
 
-private:
-    // The outline scaled and placed with the window's lower left at 0, 0.
-    bool place(const suite::Glyph& glyph, double scale, const PixelWindow& window, FT_Outline& outline);
+ private:
+  // The outline scaled and placed with the window's lower left at 0, 0.
+  bool place(const suite::Glyph& glyph, double scale, const PixelWindow& window,
+             FT_Outline& outline);
 
-    FT_Library library_ = nullptr;
-    std::vector<FT_Vector> points_;
-    std::vector<char> tags_;
-    std::vector<short> contourEnds_;
+  FT_Library library_ = nullptr;
+  std::vector<FT_Vector> points_;
+  std::vector<char> tags_;
+  std::vector<short> contourEnds_;
 };
 
 }  // namespace review

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "glyph_comparison.h"
-
 #include <filesystem>
 #include <string>
+
+#include "glyph_comparison.h"
 
 namespace review {
 
@@ -11,20 +11,20 @@ namespace review {
 // colours, then cells in rows of `columns`, each a glyph's em square with a
 // margin around it and its code under it.
 struct OverlayLayout {
-    int pixelsPerEm = 160;
-    int columns = 10;
+  int pixelsPerEm = 160;
+  int columns = 10;
 
-    int margin() const { return pixelsPerEm / 8; }
-    int labelHeight() const { return pixelsPerEm / 5; }
-    int cellWidth() const { return pixelsPerEm + 2 * margin(); }
-    int cellHeight() const { return pixelsPerEm + 2 * margin() + labelHeight(); }
-    int headerHeight() const { return labelHeight() + margin(); }
-    // Of a sheet of `cells` cells; the sheet is wider where its legend is.
-    int width(size_t cells) const;
-    int height(size_t cells) const;
-    // The top left corner of cell i.
-    int cellLeft(size_t i) const;
-    int cellTop(size_t i) const;
+  int margin() const { return pixelsPerEm / 8; }
+  int labelHeight() const { return pixelsPerEm / 5; }
+  int cellWidth() const { return pixelsPerEm + 2 * margin(); }
+  int cellHeight() const { return pixelsPerEm + 2 * margin() + labelHeight(); }
+  int headerHeight() const { return labelHeight() + margin(); }
+  // Of a sheet of `cells` cells; the sheet is wider where its legend is.
+  int width(size_t cells) const;
+  int height(size_t cells) const;
+  // The top left corner of cell i.
+  int cellLeft(size_t i) const;
+  int cellTop(size_t i) const;
 };
 
 // The colours: red where only the old glyph inks, blue where only the new
@@ -40,6 +40,7 @@ constexpr uint8_t kChangedArea[3] = {0, 160, 0};
 // False, with the reason in error, when there is no changed glyph, the
 // label font cannot be opened or the file cannot be written.
 bool writeOverlaySheet(const std::filesystem::path& png, const Comparison& comparison,
-                       const std::filesystem::path& labelFont, const OverlayLayout& layout, std::string& error);
+                       const std::filesystem::path& labelFont, const OverlayLayout& layout,
+                       std::string& error);
 
 }  // namespace review

@@ -34,9 +34,10 @@ constexpr std::size_t kMaxDescriptionTags = 20000;
 // element's attributes sit two levels below it (<xmlattr>, then the name).
 constexpr std::size_t kMaxDescriptionDepth = 64;
 
-// Fills job from the XML text: 0; 3 for a null text; 42 (and job unchanged)
-// for a text too large, with too many "<", too deep, not well-formed, or
-// without root.printFiles; 15 when no thread could be started for the reader.
+// Fills job from the XML text: kSuccess; kBadArgument for a null text;
+// kBadData (and job unchanged) for a text too large, with too many "<", too
+// deep, not well-formed, or without root.printFiles; kOutOfMemory when no
+// thread could be started for the reader.
 // The tree is built, read and destroyed on a thread of its own whose stack
 // holds the deepest text that gets past the "<" count.
 ResultCode ReadJobDescription(JobDescription& job, const char* xml);

@@ -7,7 +7,8 @@
 
 // Builds the job's fonts, prints its sheets params.copies times and removes
 // everything it staged, whatever happened; its input files go only when it
-// succeeds. A kind without a sheet gives 64 before anything is built.
+// succeeds. A kind without a sheet gives kUnknownSampleKind before anything
+// is built.
 ResultCode RunJob(PrintJob& job);
 
 // The body of KXOP_Printer: reads the description and runs the job. Jobs

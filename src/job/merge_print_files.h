@@ -10,8 +10,10 @@
 // one, copies that into the input directory and makes it the job's only print
 // file; sets mergedName and, with params.newLine, appends each file's first
 // code to lineStartCodes. The first file that cannot join the merge stops it
-// with its code (53, 61, 62, 65, 66, 67 or the glyph cache library's code),
-// before anything is printed. The merge target and its copy are staged for
+// with its code (kPrintFileNotUploaded, kGlyphForgeFunctionMissing,
+// kLibraryConversionFailed, kMergeFailed, kFontNameFailed,
+// kUnsupportedFileFormat or the glyph cache library's code), before anything
+// is printed. The merge target and its copy are staged for
 // removal.
 ResultCode MergePrintFiles(PrintJob& job, std::u16string& mergedName);
 

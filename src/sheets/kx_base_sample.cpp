@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::int32_t kTitleFontSize = 180;
 constexpr std::int32_t kSmallFontSize = 90;
-constexpr std::int32_t kTransparent = 1;
 
 }  // namespace
 
@@ -28,10 +27,7 @@ KX_BaseSample::KX_BaseSample() : subtitle(u"Qmr_02011.vec 2018-06-06 16:52:23") 
   for (std::uint32_t code = 0x4E00; code <= 0x4EFF; ++code) codes.push_back(code);
 }
 
-KX_BaseSample::~KX_BaseSample() {
-  // Hand the surface its own font back before the sheet's fonts are released.
-  if (surface != nullptr && hostFontKnown_) surface->UseFont(hostFont_);
-}
+KX_BaseSample::~KX_BaseSample() = default;
 
 void KX_BaseSample::SetSurface(DrawingSurface* target) { surface = target; }
 void KX_BaseSample::SetPageFilter(bool on) { pageFilter = on; }
@@ -47,12 +43,12 @@ void KX_BaseSample::Prepare(const SampleParams* given) {
   params = given;
   upem = params->upem;
   SetPageRect();
-  fonts[0].CreatePoint(*surface, kTitleFontSize, kSheetFace);
+  SlotFont(FontSlot::kTitle).CreatePoint(*surface, kTitleFontSize, kSheetFace);
   MakeSmallFonts();
   const std::u16string face = NarrowToWide(params->fontName);
-  fonts[5].CreatePoint(*surface, params->fontSize1, face);
-  fonts[6].CreatePoint(*surface, params->fontSize2, face);
-  fonts[7].CreatePoint(*surface, params->fontSize3, face);
+  SlotFont(FontSlot::kFontSize1).CreatePoint(*surface, params->fontSize1, face);
+  SlotFont(FontSlot::kFontSize2).CreatePoint(*surface, params->fontSize2, face);
+  SlotFont(FontSlot::kFontSize3).CreatePoint(*surface, params->fontSize3, face);
   NewPage();
 }
 
@@ -64,18 +60,20 @@ void KX_BaseSample::SetPageRect() {
     Fail(kBadData);
     return;
   }
-  pageRect = {200, 200, width - 200, height - 200};
+  pageRect = {kPageMargin, kPageMargin, width - kPageMargin, height - kPageMargin};
 }
 
 void KX_BaseSample::MakeSmallFonts() {
-  fonts[1].CreatePoint(*surface, kSmallFontSize, kSheetFace);
-  fonts[2].CreatePoint(*surface, kSmallFontSize, kSheetFace);
+  SlotFont(FontSlot::kSubtitle).CreatePoint(*surface, kSmallFontSize, kSheetFace);
+  SlotFont(FontSlot::kCaption).CreatePoint(*surface, kSmallFontSize, kSheetFace);
 }
 
 void KX_BaseSample::MakeReferenceSlots(std::int32_t tenthsOfPoint, const std::u16string& face) {
   if (surface == nullptr) return;
-  fonts[3].CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFace : face);
-  fonts[4].CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFaceExtB : face);
+  SlotFont(FontSlot::kReference)
+      .CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFace : face);
+  SlotFont(FontSlot::kReferenceExtB)
+      .CreatePoint(*surface, tenthsOfPoint, face.empty() ? kSheetFaceExtB : face);
 }
 
 ResultCode KX_BaseSample::PlanBlocks(std::int32_t lineHeight, std::int64_t blockWidth,
@@ -102,22 +100,24 @@ ResultCode KX_BaseSample::PlanBlocks(std::int32_t lineHeight, std::int64_t block
   return 0;
 }
 
-ResultCode KX_BaseSample::LayOutBlocks(const BlockPlan& plan, std::int32_t gap,
-                                       const std::int32_t& top, const BlockDrawer& drawBlock) {
+ResultCode KX_BaseSample::LayOutBlocks(const BlockPlan& plan, std::int32_t gap, BlocksFrom from,
+                                       const BlockDrawer& drawBlock) {
   const std::size_t n = codes.size();
   const std::int32_t blockHeight = plan.rowPitch * static_cast<std::int32_t>(plan.rowsPerBlock);
   ResultCode r = 0;
-  std::int32_t x = 100;
+  std::int32_t x = kFrameLeft;
   for (std::size_t i = 0; i < plan.blockCount && r == 0 && fault_ == 0; ++i) {
     if (x + plan.blockWidth > pageRect.right) {
       r = NewPage();
-      if (r == 0) x = 100;
+      if (r == 0) x = kFrameLeft;
     }
+    // Read after the page is turned: its header may have moved the rule.
+    const std::int32_t top = from == BlocksFrom::kRule ? ruleY : kPageMargin;
     if (i % static_cast<std::size_t>(plan.blocksPerPage) != 0)
       DrawLine(x - gap, top, x - gap, top + blockHeight);
     if (r == 0) {
       const std::size_t first = i * plan.rowsPerBlock;
-      drawBlock(x, first, std::min(plan.rowsPerBlock, n - first));
+      drawBlock(x, top, first, std::min(plan.rowsPerBlock, n - first));
     }
     x += plan.blockWidth;
   }
@@ -142,13 +142,11 @@ void KX_BaseSample::Fail(ResultCode code) {
   if (fault_ == 0) fault_ = code;
 }
 
-SurfaceFont KX_BaseSample::SwapFont(SurfaceFont font) {
-  const SurfaceFont previous = surface->UseFont(font);
-  if (!hostFontKnown_) {
-    hostFont_ = previous;
-    hostFontKnown_ = true;
-  }
-  return previous;
+void KX_BaseSample::UseSheetFont(SurfaceFont font) {
+  if (selection_)
+    selection_->Select(font);
+  else
+    selection_.emplace(*surface, font);
 }
 
 std::int32_t KX_BaseSample::CheckedExtent(std::int32_t length) {
@@ -163,11 +161,11 @@ void KX_BaseSample::MeasureSelectedFont() {
   lineHeight = cellWidth;
 }
 
-void KX_BaseSample::SelectFontAt(int index) { SelectFont(&fonts[index]); }
+void KX_BaseSample::SelectFont(FontSlot slot) { SelectFont(&SlotFont(slot)); }
 
 void KX_BaseSample::SelectFont(const SheetFont* font) {
   if (surface == nullptr) return;
-  SwapFont(font->handle());
+  UseSheetFont(font->handle());
   MeasureSelectedFont();
 }
 
@@ -184,9 +182,8 @@ void KX_BaseSample::PutString(std::int32_t x, std::int32_t y, const std::u16stri
 }
 
 void KX_BaseSample::PutTransparent(std::int32_t x, std::int32_t y, const std::u16string& text) {
-  const std::int32_t previous = surface->SetBackgroundMode(kTransparent);
+  const BackgroundModeSelection transparent(*surface, kTransparentBackground);
   PutString(x, y, text);
-  surface->SetBackgroundMode(previous);
 }
 
 bool KX_BaseSample::CanDrawAt(std::initializer_list<std::int64_t> coordinates) {
@@ -207,11 +204,10 @@ void KX_BaseSample::DrawChar(std::int64_t x, std::int64_t y, std::uint32_t code)
 void KX_BaseSample::DrawCharClipped(std::int64_t x, std::int64_t y, std::uint32_t code) {
   if (!CanDrawAt({x, y})) return;
   const std::u16string text = CodeToText(code);
-  const SurfaceRect clip = {100, pageRect.top, pageRect.right, pageRect.bottom};
-  const std::int32_t previous = surface->SetBackgroundMode(kTransparent);
+  const SurfaceRect clip = {kFrameLeft, pageRect.top, pageRect.right, pageRect.bottom};
+  const BackgroundModeSelection transparent(*surface, kTransparentBackground);
   surface->PutTextClipped(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), clip,
                           text.data(), static_cast<std::int32_t>(text.size()));
-  surface->SetBackgroundMode(previous);
 }
 
 void KX_BaseSample::DrawCode(std::int64_t x, std::int64_t y, std::uint32_t code) {
@@ -289,29 +285,35 @@ ResultCode KX_BaseSample::NewPage() {
 
 void KX_BaseSample::DrawPageFrame() {
   if (!CanDraw()) return;
-  const std::int32_t pageWidth = PageWidth();
-  SurfaceFont previous;
+  DrawHeader();
+  DrawLine(kFrameLeft, ruleY, pageRect.right, ruleY);
+}
+
+void KX_BaseSample::DrawHeader() {
+  // Header lines are centred on a page width from kFrameLeft.
+  const auto centred = [this](std::int32_t width) {
+    return kFrameLeft + (PageWidth() - width) / 2;
+  };
+  const SheetFont& subtitleFont = SlotFont(FontSlot::kSubtitle);
+  FontSelection header(*surface,
+                       (title.empty() ? subtitleFont : SlotFont(FontSlot::kTitle)).handle());
   if (!title.empty()) {
-    previous = SwapFont(fonts[0].handle());
     const SurfaceSize t = MeasureString(title);
-    PutString(100 + (pageWidth - t.cx) / 2, 100, title);
-    const std::int32_t y2 = 100 + t.cy + 20;
-    SwapFont(fonts[1].handle());
+    PutString(centred(t.cx), kTitleTop, title);
+    const std::int32_t subtitleY = kTitleTop + t.cy + kTitleGap;
+    header.Select(subtitleFont.handle());
     const SurfaceSize s = MeasureString(subtitle);
-    PutString(100 + (pageWidth - s.cx) / 2, y2, subtitle);
-    ruleY = y2 + s.cy + 10;
+    PutString(centred(s.cx), subtitleY, subtitle);
+    ruleY = subtitleY + s.cy + kRuleGap;
     pageRect.top = ruleY;
     cursorY = ruleY;
   } else {
-    previous = SwapFont(fonts[1].handle());
     const SurfaceSize s = MeasureString(subtitle);
-    PutString(100 + (pageWidth - s.cx) / 2, 200 - s.cy - 10, subtitle);
+    PutString(centred(s.cx), kPageMargin - s.cy - kRuleGap, subtitle);
   }
   char number[32];
   std::snprintf(number, sizeof number, "- %d -", static_cast<int>(pageNumber));
   const std::u16string text = AsciiToWide(number);
   const SurfaceSize f = MeasureString(text);
-  PutString(100 + (pageWidth - f.cx) / 2, pageRect.bottom, text);
-  surface->UseFont(previous);
-  DrawLine(100, ruleY, pageRect.right, ruleY);
+  PutString(centred(f.cx), pageRect.bottom, text);
 }

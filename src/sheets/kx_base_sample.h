@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "output_print.h"
 #include "sheets/code_list.h"
+#include "sheets/font_slot.h"
+#include "sheets/page_geometry.h"
 #include "sheets/sheet_font.h"
+#include "sheets/surface_selection.h"
 
 // One UTF-16 unit for codes up to U+FFFF, a surrogate pair above.
 std::u16string CodeToText(std::uint32_t code);
@@ -23,8 +27,8 @@ struct BlockPlan {
   std::int32_t blockWidth = 0;  // spread so that a page's blocks share its width
 };
 
-// The common ground of every sample sheet: surface, page geometry, the eight
-// font slots, the code lists, page counting and the page filter. A sheet lays
+// The common ground of every sample sheet: surface, page geometry, the font
+// slots, the code lists, page counting and the page filter. A sheet lays
 // out all its pages in Draw; the last page is left open for the caller.
 class KX_BaseSample {
  public:
@@ -34,7 +38,8 @@ class KX_BaseSample {
   virtual ~KX_BaseSample() = 0;
 
   virtual ResultCode Draw() = 0;
-  // Page rectangle, fonts 0, 1, 2, 5, 6, 7 and page 1. Nothing without a surface.
+  // Page rectangle, every slot but the reference ones, and page 1. Nothing
+  // without a surface.
   virtual void Prepare(const SampleParams* params);
 
   void SetSurface(DrawingSurface* surface);
@@ -48,11 +53,11 @@ class KX_BaseSample {
   std::int32_t LineHeight() const { return lineHeight; }
   std::int32_t ColumnCapacity() const { return columnCapacity; }
 
-  void SelectFontAt(int index);
+  void SelectFont(FontSlot slot);
   void SelectFont(const SheetFont* font);
 
   // A point outside the device range (layout_limits.h) is not drawn: it
-  // ends the sheet with 42.
+  // ends the sheet with kBadData.
   void DrawChar(std::int64_t x, std::int64_t y, std::uint32_t code);
   void DrawCharClipped(std::int64_t x, std::int64_t y, std::uint32_t code);
   void DrawCode(std::int64_t x, std::int64_t y, std::uint32_t code);
@@ -63,16 +68,14 @@ class KX_BaseSample {
   void DrawPageFrame();
 
  protected:
-  static constexpr int kFontSlots = 8;
-
   bool IsPageVisible() const;
   // Drawing happens only with a surface, on a visible page, and not after a
   // fault.
   bool CanDraw() const { return surface != nullptr && fault_ == 0 && IsPageVisible(); }
-  // A value that no page can be laid out with: the page size (42), a text
-  // extent (58), a point outside the device range (42). The first one ends
-  // the sheet: nothing more is drawn, no page ended or begun, and Draw
-  // returns its code (Outcome).
+  // A value that no page can be laid out with: the page size (kBadData), a
+  // text extent (kFontTooLarge), a point outside the device range
+  // (kBadData). The first one ends the sheet: nothing more is drawn, no page
+  // ended or begun, and Draw returns its code (Outcome).
   void Fail(ResultCode code);
   ResultCode Fault() const { return fault_; }
   ResultCode Outcome(ResultCode result) const { return fault_ != 0 ? fault_ : result; }
@@ -87,59 +90,75 @@ class KX_BaseSample {
     std::int32_t width;
     std::int32_t captionHeight;
   };
-  // Selects slot 2, in which codes and captions are set, and measures it.
+  // Selects the caption font, in which codes are set, and measures it.
   CodeColumn MeasureCodeColumn() {
-    SelectFontAt(2);
+    SelectFont(FontSlot::kCaption);
     return {CodeColumnWidth(), lineHeight};
   }
-  // (200, 200, width - 200, height - 200) of the surface.
+  SheetFont& SlotFont(FontSlot slot) { return fonts_[static_cast<std::size_t>(slot)]; }
+  const SheetFont& SlotFont(FontSlot slot) const { return fonts_[static_cast<std::size_t>(slot)]; }
+  // The surface's page, kPageMargin inside each edge.
   void SetPageRect();
-  // Slots 1 and 2: subtitle, page number, codes and captions.
+  // The subtitle and caption slots.
   void MakeSmallFonts();
-  // Slots 3 and 4 at a size: the face for both, or without one the sheet
-  // face with its extension-B companion for codes above U+FFFF.
+  // The reference slots at a size: the face for both, or without one the
+  // sheet face with its extension-B companion for codes above U+FFFF.
   void MakeReferenceSlots(std::int32_t tenthsOfPoint, const std::u16string& face);
   // Rows per block from the page height and the row pitch of lineHeight,
   // blocks per page across width (one more when the remainder exceeds
-  // lastBlockRoom). 58 when not one row or not one block fits, or a block is
-  // wider than any device; 42 for a row spacing that gives no pitch.
+  // lastBlockRoom). kFontTooLarge when not one row or not one block fits, or
+  // a block is wider than any device; kBadData for a row spacing that gives
+  // no pitch.
   ResultCode PlanBlocks(std::int32_t lineHeight, std::int64_t blockWidth, std::int32_t width,
                         std::int64_t lastBlockRoom, BlockPlan& plan) const;
-  // Blocks from x = 100 to the right, a new page when the next one passes the
-  // right edge, a separator gap units before every block but a page's first,
-  // running from top down a full block. top is read at every block, as it
-  // may be a field that a new page moves (ruleY). drawBlock gets x and the
-  // block's entries [first, first + count).
-  using BlockDrawer = std::function<void(std::int32_t x, std::size_t first, std::size_t count)>;
-  ResultCode LayOutBlocks(const BlockPlan& plan, std::int32_t gap, const std::int32_t& top,
+  // Where a page's blocks begin: at the top margin, or below the rule under
+  // the header, which moves once the first titled header is drawn.
+  enum class BlocksFrom { kTopMargin, kRule };
+  // Blocks from kFrameLeft to the right, a new page when the next one passes
+  // the right edge, a separator gap units before every block but a page's
+  // first, running from the block's top down a full block. drawBlock gets x,
+  // that top and the block's entries [first, first + count).
+  using BlockDrawer =
+      std::function<void(std::int32_t x, std::int32_t top, std::size_t first, std::size_t count)>;
+  ResultCode LayOutBlocks(const BlockPlan& plan, std::int32_t gap, BlocksFrom from,
                           const BlockDrawer& drawBlock);
-  // A line height stretched by the row spacing, truncated toward zero. 42
-  // when the spacing is NaN or infinite or leaves the pitch outside
+  // A line height stretched by the row spacing, truncated toward zero.
+  // kBadData when the spacing is NaN or infinite or leaves the pitch outside
   // 0..kMaxExtent.
   ResultCode RowPitch(std::int32_t height, std::int32_t& pitch) const;
-  // Selects a font, remembering the one the surface held before the sheet's
-  // first, for the destructor.
-  SurfaceFont SwapFont(SurfaceFont font);
   void MeasureSelectedFont();
-  // Text extents outside 0..kMaxExtent fail with 58 and count as 0.
+  // Text extents outside 0..kMaxExtent fail with kFontTooLarge and count as 0.
   SurfaceSize MeasureString(const std::u16string& text);
   std::int32_t CheckedExtent(std::int32_t length);
   void PutString(std::int32_t x, std::int32_t y, const std::u16string& text);
   // Text on a transparent background; the surface's mode is restored after.
   void PutTransparent(std::int32_t x, std::int32_t y, const std::u16string& text);
 
+  // While it lives, fonts made for one drawing may be selected; when it goes
+  // the surface gets back the font it held before the sheet's first, so that
+  // such fonts, made before it, are released unselected.
+  class DrawingFonts {
+   public:
+    explicit DrawingFonts(KX_BaseSample& sheet) : sheet_(sheet) {}
+    DrawingFonts(const DrawingFonts&) = delete;
+    DrawingFonts& operator=(const DrawingFonts&) = delete;
+    ~DrawingFonts() { sheet_.selection_.reset(); }
+
+   private:
+    KX_BaseSample& sheet_;
+  };
+
   DrawingSurface* surface = nullptr;
   bool pageFilter = true;
-  std::int32_t cursorY = 200;
+  std::int32_t cursorY = kPageMargin;
   std::int32_t pageNumber = 0;
   SurfaceRect pageRect = {0, 0, 0, 0};
   std::int32_t upem = 1000;
-  std::int32_t ruleY = 200;
+  std::int32_t ruleY = kPageMargin;
   std::int32_t cellWidth = 0;
   std::int32_t lineHeight = 0;
   std::u16string title;
   std::u16string subtitle;
-  SheetFont fonts[kFontSlots];
   CodeList codes;
   CodeList secondCodes;
   const SampleParams* params = nullptr;
@@ -147,11 +166,16 @@ class KX_BaseSample {
 
  private:
   bool CanDrawAt(std::initializer_list<std::int64_t> coordinates);
+  // Selects a font for the sheet, which the surface keeps until the next.
+  void UseSheetFont(SurfaceFont font);
+  // The title, subtitle and page number, in fonts given back after.
+  void DrawHeader();
 
-  // The font selected before the sheet's first one, 0 ("none") included; it
-  // is selected again before the sheet's fonts are released.
-  bool hostFontKnown_ = false;
-  SurfaceFont hostFont_ = 0;
+  SheetFont fonts_[kFontSlotCount];
+  // The sheet's fonts from its first on: when it ends the surface has the
+  // font it held before, 0 ("none") included. Declared after the fonts, so
+  // that it ends before they are released.
+  std::optional<FontSelection> selection_;
   ResultCode fault_ = 0;
 };
 

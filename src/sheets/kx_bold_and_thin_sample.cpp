@@ -6,6 +6,7 @@
 #include "platform/code_page.h"
 #include "sheets/layout_limits.h"
 #include "sheets/sheet_pen.h"
+#include "sheets/surface_selection.h"
 
 namespace {
 
@@ -32,9 +33,8 @@ ResultCode KX_BoldAndThinSample::Draw() {
   SheetFont referenceB;
   referenceA.CreatePoint(*surface, params->fontSize1, face);
   referenceB.CreatePoint(*surface, params->fontSize2, face);
-  const ResultCode r = DrawGrids(&referenceA, &referenceB);
-  SelectFontAt(2);  // a selected font could not be released
-  return Outcome(r);
+  const DrawingFonts drawing(*this);
+  return Outcome(DrawGrids(&referenceA, &referenceB));
 }
 
 ResultCode KX_BoldAndThinSample::DrawGrids(const SheetFont* referenceA,
@@ -49,7 +49,7 @@ ResultCode KX_BoldAndThinSample::DrawGrids(const SheetFont* referenceA,
     cursorY += lineHeight;
   }
   if (r == 0) {
-    SelectFontAt(5);
+    SelectFont(FontSlot::kFontSize1);
     r = DrawCodeGrid(useIndexCodes);
   }
   if (referenceB != nullptr && r == 0) {
@@ -59,7 +59,7 @@ ResultCode KX_BoldAndThinSample::DrawGrids(const SheetFont* referenceA,
   }
   if (r == 0) {
     cursorY += lineHeight;
-    SelectFontAt(6);
+    SelectFont(FontSlot::kFontSize2);
     r = DrawCodeGrid(useIndexCodes);
   }
   if (r == 0) {
@@ -70,7 +70,7 @@ ResultCode KX_BoldAndThinSample::DrawGrids(const SheetFont* referenceA,
 }
 
 ResultCode KX_BoldAndThinSample::DrawGuideSection() {
-  SelectFontAt(7);
+  SelectFont(FontSlot::kFontSize3);
   std::int32_t cellPitch = cellWidth + kCellMargin;
   const std::int32_t rowStep = lineHeight + kCellMargin;
   const std::int32_t perRow = PageWidth() / cellPitch;
@@ -86,7 +86,7 @@ ResultCode KX_BoldAndThinSample::DrawGuideSection() {
     for (std::size_t j = 0; j < width && r == 0 && i * width + j < n; ++j)
       r = DrawGuideCell(pageRect.left + static_cast<std::int32_t>(j) * cellPitch, cursorY,
                         i * width + j, guidePen.handle());
-    cursorY += rowStep + lineHeight;  // slot 2's, measured by the cells
+    cursorY += rowStep + lineHeight;  // the caption font's, measured by the cells
   }
   return r;
 }
@@ -144,30 +144,31 @@ bool KX_BoldAndThinSample::CellFits(std::int32_t x, std::int32_t y, std::int32_t
 ResultCode KX_BoldAndThinSample::DrawGuideCell(std::int32_t x, std::int32_t y, std::size_t k,
                                                SurfacePen guidePen) {
   const std::uint32_t code = codes[k];
-  SelectFontAt(7);
+  SelectFont(FontSlot::kFontSize3);
   const std::int32_t cw = cellWidth;
   const std::int32_t lh = lineHeight;
   // A fault of a font measured before: not even the guide pen is taken up.
   if (Fault() != 0 || !CellFits(x, y, cw, lh)) return Outcome(kBadData);
   const std::int32_t frameWidth = FrameWidth(cw);
 
-  const SurfacePen previousPen = surface->UsePen(guidePen);
-  const std::int32_t xg = static_cast<std::int32_t>(x + cw * params->xFactor);
-  const std::int32_t yg = static_cast<std::int32_t>(y + lh * params->yFactor);
-  DrawLine(xg, y, xg, y + lh);
-  DrawLine(x, yg, x + frameWidth, yg);
-  surface->UsePen(previousPen);
+  {
+    const PenSelection guides(*surface, guidePen);
+    const std::int32_t xg = static_cast<std::int32_t>(x + cw * params->xFactor);
+    const std::int32_t yg = static_cast<std::int32_t>(y + lh * params->yFactor);
+    DrawLine(xg, y, xg, y + lh);
+    DrawLine(x, yg, x + frameWidth, yg);
+  }
 
   DrawCharClipped(x, y, params->realCode ? code : kIndexCodeBase + static_cast<std::uint32_t>(k));
   DrawFrame(x, y, x + frameWidth, y + lh);
   DrawDesignBox(x, y, cw, lh);
 
   // The reference glyph under the cell, its code to its right, bottoms level.
-  SelectFontAt(code > 0xFFFF ? 4 : 3);
+  SelectFont(ReferenceSlotFor(code));
   DrawChar(x, y + lh, code);
   const std::int32_t cr = cellWidth;
   const std::int32_t lr = lineHeight;
-  SelectFontAt(2);
+  SelectFont(FontSlot::kCaption);
   DrawCode(x + cr, y + lh + lr - lineHeight, code);
   return 0;
 }

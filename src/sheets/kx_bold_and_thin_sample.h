@@ -9,14 +9,14 @@
 // design box, and the reference glyph with its code below.
 class KX_BoldAndThinSample : public KX_BaseSample {
  public:
-  // The base's, then slots 3 and 4: 18 pt sample-output faces.
+  // The base's, then the reference slots: 18 pt sample-output faces.
   void Prepare(const SampleParams* params) override;
   ResultCode Draw() override;
 
  private:
   ResultCode DrawGrids(const SheetFont* referenceA, const SheetFont* referenceB);
   ResultCode DrawGuideSection();
-  // 42, and nothing drawn, when factors, box data or upem put the cell's
+  // kBadData, and nothing drawn, when factors, box data or upem put the cell's
   // guides, frame or design box outside the device range.
   ResultCode DrawGuideCell(std::int32_t x, std::int32_t y, std::size_t k, SurfacePen guidePen);
   bool CellFits(std::int32_t x, std::int32_t y, std::int32_t cw, std::int32_t lh) const;

@@ -10,7 +10,7 @@ class KX_ContrastSample : public KX_BaseSample {
  public:
   void SetRefFontNames(const FaceList& faces) { refFontNames = faces; }
 
-  // The base's, then slots 3 and 4 from refFontName at fontSize1.
+  // The base's, then the reference slots from refFontName at fontSize1.
   void Prepare(const SampleParams* params) override;
   ResultCode Draw() override;
 

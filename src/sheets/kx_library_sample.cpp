@@ -9,12 +9,11 @@
 namespace {
 
 constexpr std::size_t kGroupSize = 256;
-constexpr std::int32_t kLeft = 100;
 
 }  // namespace
 
 ResultCode KX_LibrarySample::Draw() {
-  SelectFontAt(5);
+  SelectFont(FontSlot::kFontSize1);
   codes.clear();
   const std::int32_t type = params == nullptr ? -1 : params->libraryType;
   if (!IsLibraryType(type)) return Outcome(kUnknownLibraryType);
@@ -40,7 +39,7 @@ ResultCode KX_LibrarySample::DrawGroups() {
   std::int32_t pitch = 0;
   if (const ResultCode bad = RowPitch(lineHeight, pitch)) return bad;
   ResultCode r = 0;
-  std::int32_t x = kLeft;
+  std::int32_t x = kFrameLeft;
   for (std::size_t i = 0; i < codes.size() && r == 0; ++i) {
     // One line height only: a group's empty line, number and first row may
     // reach below the bottom.
@@ -49,13 +48,13 @@ ResultCode KX_LibrarySample::DrawGroups() {
       cursorY += lineHeight;
       DrawGroupNumber(i / kGroupSize);
       cursorY += pitch;
-      x = kLeft;
+      x = kFrameLeft;
     }
     if (r != 0) break;
     DrawChar(x, cursorY, codes[i]);
     // The glyph that reaches past the right edge is still drawn whole.
     if (x + cellWidth > pageRect.right) {
-      x = kLeft;
+      x = kFrameLeft;
       cursorY += pitch;
     } else {
       x += cellWidth;

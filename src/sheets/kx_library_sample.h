@@ -8,7 +8,7 @@
 // 256, each under its number. A code list set by the caller is replaced.
 class KX_LibrarySample : public KX_BaseSample {
  public:
-  // 59 for an unknown library type.
+  // kUnknownLibraryType for an unknown library type.
   ResultCode Draw() override;
 
  private:

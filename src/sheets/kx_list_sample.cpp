@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr std::int32_t kTop = 200;  // no caller gives this sheet a title
 constexpr std::int32_t kBlockGap = 60;
 
 }  // namespace
@@ -10,19 +9,19 @@ constexpr std::int32_t kBlockGap = 60;
 ResultCode KX_ListSample::Draw() {
   const CodeColumn code = MeasureCodeColumn();
   const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
-  SelectFontAt(5);
+  SelectFont(FontSlot::kFontSize1);
   const std::int32_t glyphWidth = cellWidth;
   BlockPlan plan;
   const ResultCode planned = PlanBlocks(lineHeight, codeWidth + glyphWidth + kBlockGap, PageWidth(),
                                         glyphWidth + codeWidth, plan);
   if (planned != 0) return Outcome(planned);
-  return LayOutBlocks(plan, kBlockGap / 2, kTop,
-                      [&](std::int32_t x, std::size_t first, std::size_t count) {
-                        cursorY = kTop;
+  return LayOutBlocks(plan, kBlockGap / 2, BlocksFrom::kTopMargin,
+                      [&](std::int32_t x, std::int32_t top, std::size_t first, std::size_t count) {
+                        cursorY = top;
                         for (std::size_t k = first; k < first + count; ++k) {
-                          SelectFontAt(2);
+                          SelectFont(FontSlot::kCaption);
                           DrawCode(x, cursorY + (plan.rowPitch - captionHeight) / 2, codes[k]);
-                          SelectFontAt(5);
+                          SelectFont(FontSlot::kFontSize1);
                           DrawCharClipped(x + codeWidth, cursorY,
                                           kIndexCodeBase + static_cast<std::uint32_t>(k));
                           cursorY += plan.rowPitch;

@@ -12,7 +12,6 @@ constexpr std::int32_t kTitleHeight = 120;
 constexpr std::int32_t kBold = 700;
 constexpr std::uint32_t kSwissFamily = 0x20;
 constexpr std::int32_t kBlockGap = 30;
-constexpr std::int32_t kLeft = 100;  // blocks run from here to the right edge
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void KX_MultiContrastSample::Prepare(const SampleParams* given) {
   if (surface == nullptr) return;
   params = given;
   SetPageRect();
-  fonts[0].CreateHeight(*surface, kTitleHeight, kBold, kSwissFamily, kSheetFace);
+  SlotFont(FontSlot::kTitle).CreateHeight(*surface, kTitleHeight, kBold, kSwissFamily, kSheetFace);
   MakeSmallFonts();
   const std::string refFontName = params->refFontName;
   MakeReferenceSlots(params->fontSize1, NarrowToWide(refFontName));
@@ -36,6 +35,7 @@ ResultCode KX_MultiContrastSample::Draw() {
   if (refFontNames.empty()) return kFileNotFound;
   if (surface == nullptr) return kFontTooLarge;  // nothing can be measured
   const ReferenceFonts listFonts(*surface, params->fontSize1, refFontNames);
+  const DrawingFonts drawing(*this);
   std::int64_t listWidth = 0;  // as many fonts as the list names
   std::int32_t tallest = 0;
   for (const std::unique_ptr<SheetFont>& font : listFonts.fonts()) {
@@ -48,7 +48,8 @@ ResultCode KX_MultiContrastSample::Draw() {
   listWidth += lastCellWidth;
   const CodeColumn code = MeasureCodeColumn();
   const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
-  const std::int32_t usableWidth = pageRect.right - kLeft;
+  // Blocks run from kFrameLeft to the right edge.
+  const std::int32_t usableWidth = pageRect.right - kFrameLeft;
   if (lastCellWidth > 0 && Fault() == 0)
     columnCapacity = (usableWidth - codeWidth) / lastCellWidth;
   BlockPlan plan;
@@ -57,14 +58,13 @@ ResultCode KX_MultiContrastSample::Draw() {
   if (r == 0) {
     // Rows start below the rule of the page they are on: pages before the
     // first visible one have no header, so ruleY moves once printing starts.
-    r = LayOutBlocks(plan, kBlockGap / 2, ruleY,
-                     [&](std::int32_t x, std::size_t first, std::size_t count) {
-                       const BlockRows rows = {codes, first, count, ruleY, plan.rowPitch};
+    r = LayOutBlocks(plan, kBlockGap / 2, BlocksFrom::kRule,
+                     [&](std::int32_t x, std::int32_t top, std::size_t first, std::size_t count) {
+                       const BlockRows rows = {codes, first, count, top, plan.rowPitch};
                        DrawCodeColumn(*this, x, rows, captionHeight);
                        DrawFontColumns(*this, DrawReferenceColumn(*this, x + codeWidth, rows),
                                        rows, listFonts);
                      });
   }
-  SelectFontAt(2);  // a selected font could not be released
   return Outcome(r);
 }

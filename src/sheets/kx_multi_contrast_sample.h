@@ -14,10 +14,10 @@ class KX_MultiContrastSample : public KX_BaseSample {
 
   void SetRefFontNames(const FaceList& faces) { refFontNames = faces; }
 
-  // Its own fonts: a bold title 120 units high, captions, slots 3 and 4;
-  // no font under test.
+  // Its own fonts: a bold title 120 units high, captions, the reference
+  // slots; no font under test.
   void Prepare(const SampleParams* params) override;
-  // 16 when the list is empty.
+  // kFileNotFound when the list is empty.
   ResultCode Draw() override;
 
  private:

@@ -9,7 +9,7 @@ bool KX_TextSample::StartsLine(std::size_t i) const {
 }
 
 ResultCode KX_TextSample::Draw() {
-  SelectFontAt(5);
+  SelectFont(FontSlot::kFontSize1);
   return Outcome(LayOutLines());
 }
 

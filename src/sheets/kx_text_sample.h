@@ -3,7 +3,7 @@
 
 #include "sheets/kx_base_sample.h"
 
-// Kind 3: the font under test (slot 5) set as running text at index codes,
+// Kind 3: the font under test at fontSize1 set as running text at index codes,
 // lines filling the page width. An entry found in the second code list
 // begins a new line.
 class KX_TextSample : public KX_BaseSample {

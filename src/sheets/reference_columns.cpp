@@ -14,7 +14,7 @@ ReferenceFonts::~ReferenceFonts() {
 
 void DrawCodeColumn(KX_BaseSample& sheet, std::int32_t x, const BlockRows& rows,
                     std::int32_t captionHeight) {
-  sheet.SelectFontAt(2);
+  sheet.SelectFont(FontSlot::kCaption);
   for (std::size_t row = 0; row < rows.count; ++row)
     sheet.DrawCode(x, rows.RowY(row) + (rows.pitch - captionHeight) / 2,
                    rows.codes[rows.first + row]);
@@ -23,7 +23,7 @@ void DrawCodeColumn(KX_BaseSample& sheet, std::int32_t x, const BlockRows& rows,
 std::int32_t DrawReferenceColumn(KX_BaseSample& sheet, std::int32_t x, const BlockRows& rows) {
   for (std::size_t row = 0; row < rows.count; ++row) {
     const std::uint32_t code = rows.codes[rows.first + row];
-    sheet.SelectFontAt(code > 0xFFFF ? 4 : 3);
+    sheet.SelectFont(ReferenceSlotFor(code));
     sheet.DrawCharClipped(x, rows.RowY(row), code);
   }
   return x + sheet.CellWidth();

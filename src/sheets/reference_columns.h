@@ -38,12 +38,12 @@ struct BlockRows {
   std::int32_t RowY(std::size_t row) const { return top + static_cast<std::int32_t>(row) * pitch; }
 };
 
-// The listed codes in hexadecimal (slot 2), each in the vertical middle of
-// its row.
+// The listed codes in hexadecimal (the caption slot), each in the vertical
+// middle of its row.
 void DrawCodeColumn(KX_BaseSample& sheet, std::int32_t x, const BlockRows& rows,
                     std::int32_t captionHeight);
-// The listed codes in the reference slots (4 above U+FFFF, else 3). Returns
-// the next column's x, past the slot that drew the last row.
+// The listed codes in the reference slots (ReferenceSlotFor). Returns the
+// next column's x, past the slot that drew the last row.
 std::int32_t DrawReferenceColumn(KX_BaseSample& sheet, std::int32_t x, const BlockRows& rows);
 // One column of the listed codes per font, in order; returns the next x.
 // However long the list, x does not wrap: a column beyond the device range

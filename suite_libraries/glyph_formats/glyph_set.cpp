@@ -36,12 +36,6 @@ long scaled(int value, uint16_t fromEm, uint16_t toEm) {
     return std::lround(static_cast<double>(value) * toEm / fromEm);
 }
 
-bool isValidCode(uint32_t code, GlyphFileFormat format) {
-    const uint32_t limit = hasWideCodes(format) ? kMaxCode : 0xFFFF;
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code <= limit && !surrogate;
-}
-
 bool isValidGlyph(const Glyph& glyph, GlyphFileFormat format) {
     if (!isValidCode(glyph.code, format)) return false;
     size_t points = 0;
@@ -56,6 +50,12 @@ bool isValidGlyph(const Glyph& glyph, GlyphFileFormat format) {
 }
 
 }  // namespace
+
+bool isValidCode(uint32_t code, GlyphFileFormat format) {
+    const uint32_t limit = hasWideCodes(format) ? kMaxCode : 0xFFFF;
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code <= limit && !surrogate;
+}
 
 int16_t scaleToEm(int value, uint16_t fromEm, uint16_t toEm) {
     return static_cast<int16_t>(std::clamp(scaled(value, fromEm, toEm), -32768L, 32767L));

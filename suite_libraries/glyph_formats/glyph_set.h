@@ -54,6 +54,10 @@ int16_t scaleToEm(int value, uint16_t fromEm, uint16_t toEm);
 // The same for an advance width, kept in its 16 unsigned bits.
 uint16_t scaleAdvanceToEm(uint16_t advance, uint16_t fromEm, uint16_t toEm);
 
+// A Unicode scalar value that the format's codes hold: up to U+FFFF in
+// VEC and BEC, up to U+10FFFF in the others; never a surrogate.
+bool isValidCode(uint32_t code, GlyphFileFormat format);
+
 // True when every value respects the limits of the format and of a font.
 bool isValid(const GlyphSet& set);
 

@@ -1,10 +1,13 @@
 #include "outline_extractor.h"
 
+#include "code_text.h"
 #include "cubic_to_quadratic.h"
+#include "font_face.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace glyph_maker {
@@ -73,48 +76,8 @@ struct OutlineSink {
     }
 };
 
-std::string codeText(uint32_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
-    return text;
-}
-
-}  // namespace
-
-std::optional<FontFace> FontFace::open(const std::filesystem::path& fontFile, long faceIndex, std::string& error) {
-    FT_Library rawLibrary = nullptr;
-    if (FT_Init_FreeType(&rawLibrary) != 0) {
-        error = "FreeType cannot start";
-        return std::nullopt;
-    }
-    LibraryPtr library(rawLibrary, &FT_Done_FreeType);
-    FT_Face rawFace = nullptr;
-    if (faceIndex < 0 || FT_New_Face(library.get(), fontFile.c_str(), faceIndex, &rawFace) != 0) {
-        error = "cannot open font " + fontFile.string() + (faceIndex == 0 ? "" : " face " + std::to_string(faceIndex));
-        return std::nullopt;
-    }
-    FacePtr face(rawFace, &FT_Done_Face);
-    if (!FT_IS_SCALABLE(face.get())) {
-        error = "the font has no outlines";
-        return std::nullopt;
-    }
-    return FontFace(std::move(library), std::move(face));
-}
-
-std::vector<uint32_t> FontFace::mappedCodes() const {
-    std::vector<uint32_t> codes;
-    FT_UInt index = 0;
-    for (FT_ULong code = FT_Get_First_Char(face_.get(), &index); index != 0;
-         code = FT_Get_Next_Char(face_.get(), code, &index)) {
-        codes.push_back(static_cast<uint32_t>(code));
-    }
-    return codes;
-}
-
-std::optional<std::string> FontFace::extract(const CodeRequest& request, double tolerance, suite::Glyph& glyph) const {
-    FT_Face face = face_.get();
-    const FT_UInt index = FT_Get_Char_Index(face, request.sourceCode);
-    if (index == 0) return "the font has no glyph for the code";
+std::optional<std::string> outlineOf(FT_Face face, FT_UInt index, uint32_t code, double tolerance,
+                                     suite::Glyph& glyph) {
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
         return "the glyph has no outline";
@@ -122,7 +85,7 @@ std::optional<std::string> FontFace::extract(const CodeRequest& request, double 
     const FT_Outline_Funcs funcs{&OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo,
                                  &OutlineSink::cubicTo, 0, 0};
     OutlineSink sink;
-    sink.tolerance = tolerance * face->units_per_EM / 1000;
+    sink.tolerance = tolerance;
     const FT_Error error = FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);
     if (!sink.inRange) return "the outline exceeds the coordinate range";
     if (!sink.curvesConverted) {
@@ -132,30 +95,68 @@ std::optional<std::string> FontFace::extract(const CodeRequest& request, double 
     if (error != 0) return "the outline cannot be read";
     sink.dropClosingPoints();
     const FT_Pos advance = face->glyph->metrics.horiAdvance;
-    glyph = {request.code, static_cast<uint16_t>(advance), std::move(sink.contours)};
+    glyph = {code, static_cast<uint16_t>(advance), std::move(sink.contours)};
     return std::nullopt;
 }
 
+// Why the code cannot be stored in a file of the format.
+std::string unfitCode(uint32_t code) {
+    if (code > 0xFFFF) return "above U+FFFF, the last code a VEC or BEC file holds (VECX and BECX hold them all)";
+    return "a surrogate, no character";
+}
+
+}  // namespace
+
+std::optional<std::string> extractGlyph(const FontFace& font, uint32_t code, double tolerance, suite::Glyph& glyph) {
+    FT_Face face = font.face();
+    const FT_UInt index = FT_Get_Char_Index(face, code);
+    if (index == 0) return "the font has no glyph for the code";
+    return outlineOf(face, index, code, tolerance * face->units_per_EM / 1000, glyph);
+}
+
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::GlyphFileFormat format, double tolerance) {
-    std::string error;
-    const std::optional<FontFace> face = FontFace::open(fontFile, 0, error);
-    if (!face) return {std::nullopt, error};
+                         suite::GlyphFileFormat format, double tolerance, long faceIndex) {
+    const FontFace font(fontFile, faceIndex);
+    FT_Face face = font.face();
+    if (face == nullptr) return {std::nullopt, font.error(), {}};
+    if (!FT_IS_SCALABLE(face)) return {std::nullopt, "the font has no outlines", {}};
 
     suite::GlyphSet set;
     set.format = format;
-    set.unitsPerEm = face->unitsPerEm();
-    set.ascender = face->ascender();
-    set.descender = face->descender();
+    set.unitsPerEm = face->units_per_EM;
+    set.ascender = face->ascender;
+    set.descender = face->descender;
+    const double fontTolerance = tolerance * face->units_per_EM / 1000;
+    std::vector<uint32_t> unmapped;
     for (const CodeRequest& request : requests) {
+        if (!suite::isValidCode(request.code, format)) {
+            return {std::nullopt, codeText(request.code) + ": " + unfitCode(request.code), {}};
+        }
+        const FT_UInt index = FT_Get_Char_Index(face, request.sourceCode);
+        if (index == 0) {
+            unmapped.push_back(request.sourceCode);
+            continue;
+        }
         suite::Glyph glyph;
-        if (std::optional<std::string> glyphError = face->extract(request, tolerance, glyph)) {
-            return {std::nullopt, codeText(request.sourceCode) + ": " + *glyphError};
+        if (std::optional<std::string> error = outlineOf(face, index, request.code, fontTolerance, glyph)) {
+            return {std::nullopt, codeText(request.sourceCode) + ": " + *error, {}};
         }
         set.glyphs.push_back(std::move(glyph));
     }
-    if (!suite::isValid(set)) return {std::nullopt, "the glyphs do not fit the glyph file format"};
-    return {std::move(set), {}};
+    if (set.glyphs.empty()) {
+        const std::string error = requests.empty() ? "no code to take from " + fontFile.string()
+                                                   : fontFile.string() + " has no glyph for any of the " +
+                                                         std::to_string(requests.size()) + " codes asked for";
+        return {std::nullopt, error, std::move(unmapped)};
+    }
+    if (set.glyphs.size() > suite::kMaxGlyphs) {
+        return {std::nullopt,
+                std::to_string(set.glyphs.size()) + " glyphs, more than a glyph file holds (" +
+                    std::to_string(suite::kMaxGlyphs) + ")",
+                {}};
+    }
+    if (!suite::isValid(set)) return {std::nullopt, "the glyphs do not fit the glyph file format", {}};
+    return {std::move(set), {}, std::move(unmapped)};
 }
 
 }  // namespace glyph_maker

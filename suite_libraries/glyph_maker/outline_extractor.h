@@ -1,13 +1,10 @@
 #pragma once
 
+#include "font_face.h"
 #include "glyph_set.h"
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,42 +19,23 @@ struct CodeRequest {
 
 struct Extraction {
     std::optional<suite::GlyphSet> set;
-    std::string error;  // why set is empty
+    std::string error;               // why set is empty
+    std::vector<uint32_t> unmapped;  // source codes the font has no glyph for, left out
 };
 
 // Font units at 1000 units per em; a font of another em scales it.
 constexpr double kDefaultTolerance = 0.5;
 
-// One face of a font file or collection, opened with FreeType, whose glyphs
-// become glyph records in font units. Quadratic outlines are taken as they
-// are; each cubic curve becomes a quadratic spline within `tolerance` (per
-// 1000 units of em) of it, see cubic_to_quadratic.h.
-class FontFace {
-public:
-    // nullopt, with the reason in error, when the file holds no such face
-    // or the face has no outlines.
-    static std::optional<FontFace> open(const std::filesystem::path& fontFile, long faceIndex, std::string& error);
-
-    uint16_t unitsPerEm() const { return static_cast<uint16_t>(face_->units_per_EM); }
-    int16_t ascender() const { return face_->ascender; }
-    int16_t descender() const { return face_->descender; }
-    // Every code of the face's character map, ascending.
-    std::vector<uint32_t> mappedCodes() const;
-    // The glyph of request.sourceCode under request.code, or why there is none.
-    std::optional<std::string> extract(const CodeRequest& request, double tolerance, suite::Glyph& glyph) const;
-
-private:
-    using LibraryPtr = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
-    using FacePtr = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
-    FontFace(LibraryPtr library, FacePtr face) : library_(std::move(library)), face_(std::move(face)) {}
-
-    LibraryPtr library_;  // outlives the face
-    FacePtr face_;
-};
-
-// The glyphs of the first face of fontFile, in the order requested; the
-// first glyph that cannot be made fails the whole extraction.
+// Outlines in font units of face `faceIndex` of fontFile (a member of a
+// collection). Quadratic outlines are taken as they are; each cubic curve
+// becomes a quadratic spline within `tolerance` (per 1000 units of em) of
+// it, see cubic_to_quadratic.h. Codes the font has no glyph for are left
+// out; it fails when none is left, or when a code does not fit the format.
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::GlyphFileFormat format, double tolerance = kDefaultTolerance);
+                         suite::GlyphFileFormat format, double tolerance = kDefaultTolerance, long faceIndex = 0);
+
+// The glyph an opened face maps `code` to, the same way, stored under
+// `code`; why there is none when it cannot be made.
+std::optional<std::string> extractGlyph(const FontFace& font, uint32_t code, double tolerance, suite::Glyph& glyph);
 
 }  // namespace glyph_maker

@@ -68,21 +68,25 @@ TEST(BaseSample, PrepareSetsPageRectangleFontsAndFirstPage) {
   EXPECT_EQ(d.sheet->PageNumber(), 1);
 
   struct Slot {
-    int index;
+    FontSlot slot;
     std::int32_t size;
     std::string face;
   };
-  const Slot slots[] = {{0, 180, "墨岚砚秀_输出样张_V1.0"}, {1, 90, "墨岚砚秀_输出样张_V1.0"},
-                        {2, 90, "墨岚砚秀_输出样张_V1.0"},  {5, 100, "宋体"},
-                        {6, 20, "宋体"},                    {7, 30, "宋体"}};
+  const Slot slots[] = {{FontSlot::kTitle, 180, "墨岚砚秀_输出样张_V1.0"},
+                        {FontSlot::kSubtitle, 90, "墨岚砚秀_输出样张_V1.0"},
+                        {FontSlot::kCaption, 90, "墨岚砚秀_输出样张_V1.0"},
+                        {FontSlot::kFontSize1, 100, "宋体"},
+                        {FontSlot::kFontSize2, 20, "宋体"},
+                        {FontSlot::kFontSize3, 30, "宋体"}};
   for (const Slot& slot : slots) {
-    const RecordingSurface::Font* font = d.surface->FontOf(d.sheet->FontAt(slot.index));
-    ASSERT_NE(font, nullptr) << "slot " << slot.index;
-    EXPECT_EQ(font->size, slot.size) << "slot " << slot.index;
-    EXPECT_EQ(Utf8(font->face), slot.face) << "slot " << slot.index;
+    const int index = static_cast<int>(slot.slot);
+    const RecordingSurface::Font* font = d.surface->FontOf(d.sheet->FontAt(slot.slot));
+    ASSERT_NE(font, nullptr) << "slot " << index;
+    EXPECT_EQ(font->size, slot.size) << "slot " << index;
+    EXPECT_EQ(Utf8(font->face), slot.face) << "slot " << index;
   }
-  EXPECT_EQ(d.sheet->FontAt(3), 0u);
-  EXPECT_EQ(d.sheet->FontAt(4), 0u);
+  EXPECT_EQ(d.sheet->FontAt(FontSlot::kReference), 0u);
+  EXPECT_EQ(d.sheet->FontAt(FontSlot::kReferenceExtB), 0u);
 }
 
 TEST(BaseSample, FrameWithoutTitleCentresSubtitleAboveTheContent) {
@@ -256,7 +260,7 @@ TEST(BaseSample, DrawingWithTheFilterOnBeforePrepareDrawsNothing) {
 TEST(BaseSample, ClippedCharactersUseTheContentRectangleFromX100) {
   Drawn d = Prepared(100);
   d.sheet->Prepare(&d.params);
-  d.sheet->SelectFontAt(2);
+  d.sheet->SelectFont(FontSlot::kCaption);
   d.sheet->DrawCharClipped(50, 300, 0x20000);
   EXPECT_EQ(d.surface->calls().back(),
             "Clipped 50,300 [100,200,4600,6600] font=90 bk=1 \"" + Utf8(CodeToText(0x20000)) +
@@ -269,7 +273,7 @@ TEST(BaseSample, CodesAreDrawnAsFiveOrMoreHexDigits) {
   for (const auto& [code, text] : cases) {
     Drawn d = Prepared(100);
     d.sheet->Prepare(&d.params);
-    d.sheet->SelectFontAt(2);
+    d.sheet->SelectFont(FontSlot::kCaption);
     d.sheet->DrawCode(10, 20, code);
     EXPECT_EQ(d.surface->calls().back(), std::string("Text 10,20 font=90 bk=1 \"") + text + "\"");
   }

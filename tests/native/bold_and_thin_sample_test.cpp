@@ -157,11 +157,13 @@ TEST(BoldAndThinSample, ReferenceSlotsAreTheSampleFacesAt18Points) {
   Opened<KX_BoldAndThinSample> sheet;
   sheet.SetSurface(&surface);
   sheet.Prepare(&params);
-  for (const auto& [slot, face] : {std::pair{3, "墨岚砚秀_输出样张_V1.0"}, std::pair{4, "墨岚砚秀扩展B"}}) {
+  for (const auto& [slot, face] : {std::pair{FontSlot::kReference, "墨岚砚秀_输出样张_V1.0"},
+                                   std::pair{FontSlot::kReferenceExtB, "墨岚砚秀扩展B"}}) {
+    const int index = static_cast<int>(slot);
     const RecordingSurface::Font* font = surface.FontOf(sheet.FontAt(slot));
-    ASSERT_NE(font, nullptr) << slot;
-    EXPECT_EQ(font->size, 180) << slot;
-    EXPECT_EQ(Utf8(font->face), face) << slot;
+    ASSERT_NE(font, nullptr) << index;
+    EXPECT_EQ(font->size, 180) << index;
+    EXPECT_EQ(Utf8(font->face), face) << index;
   }
 }
 

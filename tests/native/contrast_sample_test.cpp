@@ -14,8 +14,8 @@ std::string Glyph(std::uint32_t code) { return Utf8(CodeToText(code)); }
 TEST(ContrastSample, PrepareMakesTheReferenceSlotsFromRefFontName) {
   struct Case {
     const char* refFontName;
-    const char* slot3;
-    const char* slot4;
+    const char* reference;
+    const char* referenceExtB;
   };
   const Case cases[] = {{"", "墨岚砚秀_输出样张_V1.0", "墨岚砚秀扩展B"},
                         {"\xCB\xCE\xCC\xE5", "宋体", "宋体"}};
@@ -27,11 +27,13 @@ TEST(ContrastSample, PrepareMakesTheReferenceSlotsFromRefFontName) {
     Opened<KX_ContrastSample> sheet;
     sheet.SetSurface(&surface);
     sheet.Prepare(&params);
-    for (const auto& [slot, face] : {std::pair{3, c.slot3}, std::pair{4, c.slot4}}) {
+    for (const auto& [slot, face] : {std::pair{FontSlot::kReference, c.reference},
+                                     std::pair{FontSlot::kReferenceExtB, c.referenceExtB}}) {
+      const int index = static_cast<int>(slot);
       const RecordingSurface::Font* font = surface.FontOf(sheet.FontAt(slot));
-      ASSERT_NE(font, nullptr) << "slot " << slot;
-      EXPECT_EQ(font->size, kGlyph) << "slot " << slot;
-      EXPECT_EQ(Utf8(font->face), face) << "slot " << slot;
+      ASSERT_NE(font, nullptr) << "slot " << index;
+      EXPECT_EQ(font->size, kGlyph) << "slot " << index;
+      EXPECT_EQ(Utf8(font->face), face) << "slot " << index;
     }
   }
 }

@@ -19,22 +19,26 @@ TEST(MultiContrastSample, PrepareMakesItsOwnFontsAndTheTitledFirstPage) {
   sheet.SetSurface(&surface);
   sheet.Prepare(&params);
   struct Slot {
-    int index;
+    FontSlot slot;
     std::int32_t size;
     std::int32_t weight;
     const char* face;
   };
-  const Slot slots[] = {{0, 120, 700, "墨岚砚秀_输出样张_V1.0"}, {1, 90, 0, "墨岚砚秀_输出样张_V1.0"},
-                        {2, 90, 0, "墨岚砚秀_输出样张_V1.0"},    {3, kGlyph, 0, "宋体"},
-                        {4, kGlyph, 0, "宋体"}};
+  const Slot slots[] = {{FontSlot::kTitle, 120, 700, "墨岚砚秀_输出样张_V1.0"},
+                        {FontSlot::kSubtitle, 90, 0, "墨岚砚秀_输出样张_V1.0"},
+                        {FontSlot::kCaption, 90, 0, "墨岚砚秀_输出样张_V1.0"},
+                        {FontSlot::kReference, kGlyph, 0, "宋体"},
+                        {FontSlot::kReferenceExtB, kGlyph, 0, "宋体"}};
   for (const Slot& slot : slots) {
-    const RecordingSurface::Font* font = surface.FontOf(sheet.FontAt(slot.index));
-    ASSERT_NE(font, nullptr) << "slot " << slot.index;
-    EXPECT_EQ(font->size, slot.size) << "slot " << slot.index;
-    EXPECT_EQ(font->weight, slot.weight) << "slot " << slot.index;
-    EXPECT_EQ(Utf8(font->face), slot.face) << "slot " << slot.index;
+    const int index = static_cast<int>(slot.slot);
+    const RecordingSurface::Font* font = surface.FontOf(sheet.FontAt(slot.slot));
+    ASSERT_NE(font, nullptr) << "slot " << index;
+    EXPECT_EQ(font->size, slot.size) << "slot " << index;
+    EXPECT_EQ(font->weight, slot.weight) << "slot " << index;
+    EXPECT_EQ(Utf8(font->face), slot.face) << "slot " << index;
   }
-  for (int unused : {5, 6, 7}) EXPECT_EQ(sheet.FontAt(unused), 0u) << "slot " << unused;
+  for (FontSlot unused : {FontSlot::kFontSize1, FontSlot::kFontSize2, FontSlot::kFontSize3})
+    EXPECT_EQ(sheet.FontAt(unused), 0u) << "slot " << static_cast<int>(unused);
   const std::vector<std::string> frame = {
       "StartPage",
       "Text 1760,100 font=120 bk=2 \"墨岚字库-查库样张\"",

@@ -10,7 +10,7 @@ class GridSheet : public KX_BaseSample {
   explicit GridSheet(bool useIndexCodes = false) : useIndexCodes_(useIndexCodes) {}
 
   ResultCode Draw() override {
-    SelectFontAt(5);
+    SelectFont(FontSlot::kFontSize1);
     return DrawCodeGrid(useIndexCodes_);
   }
 
@@ -21,7 +21,7 @@ class GridSheet : public KX_BaseSample {
   std::int32_t CursorY() const { return cursorY; }
   std::int32_t RuleY() const { return ruleY; }
   std::int32_t PageNumber() const { return pageNumber; }
-  SurfaceFont FontAt(int index) const { return fonts[index].handle(); }
+  SurfaceFont FontAt(FontSlot slot) const { return SlotFont(slot).handle(); }
 
  private:
   bool useIndexCodes_;

@@ -11,7 +11,7 @@
 template <class Sheet>
 class Opened : public Sheet {
  public:
-  SurfaceFont FontAt(int index) const { return this->fonts[index].handle(); }
+  SurfaceFont FontAt(FontSlot slot) const { return this->SlotFont(slot).handle(); }
 };
 
 // n codes from first on, ascending.

@@ -1,0 +1,63 @@
+#include "font_face.h"
+
+#include <algorithm>
+
+namespace glyph_maker {
+
+namespace {
+
+std::string memberCount(long count) { return std::to_string(count) + (count == 1 ? " member" : " members"); }
+
+}  // namespace
+
+FontFace::FontFace(const std::filesystem::path& file, long index) {
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+        error_ = "FreeType cannot start";
+        return;
+    }
+    // Index -1 opens no face but tells how many the file holds.
+    FT_Face probe = nullptr;
+    if (FT_New_Face(library_, file.c_str(), -1, &probe) != 0) {
+        error_ = "cannot open font " + file.string();
+        return;
+    }
+    const long count = probe->num_faces;
+    FT_Done_Face(probe);
+    if (index >= count) {
+        error_ = file.string() + " has " + memberCount(count) + " (--index 0 to " + std::to_string(count - 1) +
+                 "), no member " + std::to_string(index);
+        return;
+    }
+    if (FT_New_Face(library_, file.c_str(), index, &face_) != 0) {
+        face_ = nullptr;
+        error_ = "cannot open member " + std::to_string(index) + " of font " + file.string();
+    }
+}
+
+FontFace::~FontFace() {
+    if (face_ != nullptr) FT_Done_Face(face_);
+    if (library_ != nullptr) FT_Done_FreeType(library_);
+}
+
+MappedCodes mappedCodes(const std::filesystem::path& file, long index, suite::GlyphFileFormat format) {
+    const FontFace font(file, index);
+    if (font.face() == nullptr) return {std::nullopt, 0, font.error()};
+    if (font.face()->charmap == nullptr) return {std::nullopt, 0, file.string() + " has no Unicode character map"};
+    MappedCodes mapped{std::vector<uint32_t>{}, 0, {}};
+    FT_UInt glyph = 0;
+    for (FT_ULong code = FT_Get_First_Char(font.face(), &glyph); glyph != 0;
+         code = FT_Get_Next_Char(font.face(), code, &glyph)) {
+        if (code > suite::kMaxCode) continue;
+        if (suite::isValidCode(static_cast<uint32_t>(code), format)) {
+            mapped.codes->push_back(static_cast<uint32_t>(code));
+        } else if (code > 0xFFFF) {
+            ++mapped.beyondFormat;  // surrogates, no characters, go unmentioned
+        }
+    }
+    std::sort(mapped.codes->begin(), mapped.codes->end());
+    mapped.codes->erase(std::unique(mapped.codes->begin(), mapped.codes->end()), mapped.codes->end());
+    return mapped;
+}
+
+}  // namespace glyph_maker

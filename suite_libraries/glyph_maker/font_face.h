@@ -1,0 +1,46 @@
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "glyph_set.h"
+
+namespace glyph_maker {
+
+// One face of a font file, or one member of a collection, opened by its own
+// FreeType library.
+class FontFace {
+public:
+    FontFace(const std::filesystem::path& file, long index);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    // Null when the face did not open; error() says why, naming the file.
+    FT_Face face() const { return face_; }
+    const std::string& error() const { return error_; }
+
+private:
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+    std::string error_;
+};
+
+struct MappedCodes {
+    std::optional<std::vector<uint32_t>> codes;  // ascending
+    size_t beyondFormat = 0;                     // mapped codes above what the format holds, left out
+    std::string error;                           // why codes is empty
+};
+
+// Every code that the Unicode character map of member `index` of `file`
+// gives a glyph and that a file of `format` can hold.
+MappedCodes mappedCodes(const std::filesystem::path& file, long index, suite::GlyphFileFormat format);
+
+}  // namespace glyph_maker
