@@ -16,13 +16,11 @@ import subprocess
 import sys
 import time
 
-from fontTools.subset import Options, Subsetter
 from fontTools.ttLib import TTFont
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "fixtures"))
-from make_fixtures import corner_moved, rewritten  # noqa: E402
+from make_fixtures import ZENHEI, corner_moved, cut, gb2312_hanzi, rewritten  # noqa: E402
 
-ZENHEI = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"
 GLYPHS = 7000
 EVERY = 35
 
@@ -30,29 +28,10 @@ EVERY = 35
 def hanzi(font):
     """GB 2312's hanzi, then more of the URO, that the font maps."""
     cmap = font.getBestCmap()
-    codes = []
-    for row in range(0xB0, 0xF8):
-        for cell in range(0xA1, 0xFF):
-            try:
-                codes.append(ord(bytes([row, cell]).decode("gb2312")))
-            except UnicodeDecodeError:
-                pass
-    codes = [c for c in codes if c in cmap]
+    codes = [c for c in gb2312_hanzi() if c in cmap]
     chosen = set(codes)
     codes += [c for c in range(0x4E00, 0xA000) if c in cmap and c not in chosen]
     return sorted(codes[:GLYPHS])
-
-
-def cut(codes):
-    font = TTFont(ZENHEI, fontNumber=0)
-    options = Options()
-    options.name_IDs = ["*"]
-    options.notdef_outline = True
-    options.hinting = False
-    subsetter = Subsetter(options)
-    subsetter.populate(unicodes=codes)
-    subsetter.subset(font)
-    return font
 
 
 def simple(font, code):
@@ -66,7 +45,7 @@ def make_fonts(work):
         return paths
     os.makedirs(work, exist_ok=True)
     codes = hanzi(TTFont(ZENHEI, fontNumber=0))
-    cut(codes).save(paths["old"])
+    cut(codes, None).save(paths["old"])
     new = TTFont(paths["old"])
     moved = [c for c in [c for c in codes if simple(new, c)][::EVERY] if corner_moved(new, c)]
     new.save(paths["new"])
