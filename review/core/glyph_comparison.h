@@ -16,11 +16,12 @@ namespace review {
 // 1000 pixels per em, a pixel per unit of a 1000-unit em.
 constexpr int kProofingPixelsPerEm = 1000;
 // A glyph whose outline differs counts as changed when more pixels than
-// this differ at the proofing size. One point of a 1000-unit em moved by
-// one unit turns 30 or more; outlines that differ only in how they are
-// written (where a contour starts, the order of contours, a point in the
-// middle of a straight line) turn none.
-constexpr int kDefaultThreshold = 8;
+// this differ at the proofing size. Outlines written otherwise that draw the
+// same shape (contours in another order or starting elsewhere, lines and
+// curves split) differ in none; an on-curve point of a 1000-unit em moved by
+// one unit, where that changes a pixel at all, in more than 2 but for 0.3% of
+// the moves in a Hei and 1.5% in a Ming (review/README.md).
+constexpr int kDefaultThreshold = 2;
 
 // How two drawings of a glyph differ: the pixels whose coverage differs by
 // more than an eighth, and the smallest window that holds them (in glyph
