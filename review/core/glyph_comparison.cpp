@@ -10,9 +10,10 @@ namespace review {
 
 namespace {
 
-// An eighth of full coverage: more than the few levels by which FreeType draws
-// one shape written two ways differently (curves flattened otherwise, edges
-// rounded to 1/64 pixel elsewhere), less than a change of an eighth pixel.
+// An eighth of full coverage. FreeType draws one shape written two ways (a
+// curve split in two is flattened otherwise) a sixteenth apart here and
+// there, never an eighth in the survey; an edge moved an eighth of a pixel
+// passes it.
 constexpr int kCoverageStep = 32;
 
 struct Extracted {

@@ -37,10 +37,9 @@ struct Canvas {
   std::vector<uint8_t> coverage;
 };
 
-// Renders outlines in the glyph-file form with FreeType and the nonzero
-// winding rule, as the font built of them is drawn. One per thread: each
-// has a FreeType library of its own. Both return false when FreeType cannot
-// take the outline (more than 32767 points or contours) or fails.
+// Renders outlines in the glyph-file form with FreeType's anti-aliasing
+// rasterizer and the nonzero winding rule, as the font built of them is
+// drawn. One per thread: each has a FreeType library of its own.
 class OutlineRasterizer {
  public:
   OutlineRasterizer();
@@ -48,7 +47,9 @@ class OutlineRasterizer {
   OutlineRasterizer(const OutlineRasterizer&) = delete;
   OutlineRasterizer& operator=(const OutlineRasterizer&) = delete;
 
-  // Anti-aliased, at any size.
+  // glyph at `scale` pixels per font unit on a canvas over window, at any
+  // size; false when FreeType cannot take the outline (more than 32767
+  // points or contours) or fails.
   bool render(const suite::Glyph& glyph, double scale, const PixelWindow& window, Canvas& canvas);
 
  private:

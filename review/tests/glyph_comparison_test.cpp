@@ -173,6 +173,28 @@ TEST(Changes, GlyphsThatCannotBeDrawnAreNotCompared) {
   EXPECT_EQ(comparison.unchanged, std::vector<uint32_t>{0x4E01});
 }
 
+// A long, nearly flat edge puts hundreds of cells in one row, more than
+// FreeType's grey rasterizer takes at once: the glyph is still drawn whole.
+TEST(Changes, LongFlatEdgesAreDrawnWhole) {
+  // At an em of 10000 a unit is a tenth of a pixel: a wedge 700 pixels long
+  // within one row, 0.8 pixels high at its left end, against the same two
+  // rows higher.
+  const auto wedge = [](int y) {
+    const auto at = [y](int x, int dy) {
+      return suite::Point{static_cast<int16_t>(x), static_cast<int16_t>(y + dy), true};
+    };
+    return suite::Glyph{0x4E00, 10000, {{at(0, 1), at(7000, 9), at(0, 9)}}};
+  };
+  OutlineRasterizer rasterizer;
+  const std::optional<PixelDifference> difference =
+      differingPixels(wedge(0), 10000, wedge(20), 10000, kProofingPixelsPerEm, rasterizer);
+  ASSERT_TRUE(difference);
+  // Covered by more than an eighth for the left 590 pixels, in both rows.
+  EXPECT_GT(difference->pixels, 1100);
+  EXPECT_GT(difference->area.width, 2 * 256);
+  EXPECT_EQ(difference->area.height, 3);
+}
+
 // A large CJK face against itself: every glyph comes out the same twice,
 // so none is drawn and none has changed.
 TEST(Changes, AFontAgainstItselfHasNoChange) {
