@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "code_lists/code_list_decoder.h"
+#include "code_lists/utf8_decoder.h"
 #include "input_folders.h"
 #include "output_print.h"
 #include "output_print_results.h"
@@ -246,6 +247,8 @@ class Checker {
            kInputDirectory + ": the job prints the codes of each glyph file");
       return;
     }
+    if (const auto note = CodeListEncodingNote(*bytes))
+      Warn("root.codesFile " + name + ": " + *note);
     std::vector<std::uint32_t> codes;
     if (DecodeCodeList(*bytes, codes) == 0)
       Warn("root.codesFile " + name +
@@ -302,6 +305,22 @@ JobCheck CheckJobDescription(const std::string& text, const InputFolder& input) 
   }
   Checker(tree, input, check).Run();
   return check;
+}
+
+std::optional<std::string> CodeListEncodingNote(const std::string& bytes) {
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const bool signedOrTold = bytes.compare(0, 2, "\xEF\xBB") == 0 ||
+                            (bytes.size() > 1 && static_cast<unsigned char>(bytes[1]) >= 0xB0 &&
+                             static_cast<unsigned char>(bytes[1]) <= 0xBF) ||
+                            bytes.compare(0, 2, "\xFF\xFE") == 0 ||
+                            bytes.compare(0, 2, "\xFE\xFF") == 0;
+  if (ascii || signedOrTold) return std::nullopt;
+  const std::u32string decoded = DecodeUtf8(bytes);
+  if (decoded.find(U'\xFFFD') != std::u32string::npos) return std::nullopt;  // not UTF-8
+  return std::string(
+      "UTF-8 without a signature, which a job reads as ANSI (GBK) text; save it with a "
+      "signature (BOM)");
 }
 
 std::optional<std::string> FileConcerned(std::int32_t result, const JobPlan& plan,

@@ -37,6 +37,11 @@ struct JobCheck {
 // are ANSI text too.
 JobCheck CheckJobDescription(const std::string& text, const InputFolder& input);
 
+// A warning for a code list file that is UTF-8 without a signature but
+// that a job reads in the ANSI code page (its second byte does not tell
+// UTF-8), or nothing.
+std::optional<std::string> CodeListEncodingNote(const std::string& bytes);
+
 // The file a failed job stopped at, where its result tells: a failure to
 // build a font is the file after the fontsBuilt fonts that were built.
 std::optional<std::string> FileConcerned(std::int32_t result, const JobPlan& plan,

@@ -13,6 +13,7 @@
 #include "console_text.h"
 #include "host_files.h"
 #include "input_folders.h"
+#include "job_check.h"
 #include "job_runner.h"
 #include "job_text.h"
 #include "kxop_arguments.h"
@@ -70,6 +71,8 @@ int TestPrint(const OutputPrint& dll, const KxopCommand& command, const SamplePa
 int PrintCodes(const std::string& file) {
   const auto bytes = ReadFileBytes(FromAnsi(file));
   if (!bytes) return UsageError(L"cannot read " + FromAnsi(file));
+  if (const auto note = CodeListEncodingNote(*bytes))
+    Warn(FromAnsi(file) + L": " + FromAnsi(*note));
   std::vector<std::uint32_t> codes;
   DecodeCodeList(*bytes, codes);
   if (codes.empty()) {
@@ -147,7 +150,8 @@ int Run(const KxopCommand& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ParsedArguments parsed = ParseKxopArguments(std::vector<std::string>(argv + 1, argv + argc));
+  const ParsedArguments parsed =
+      ParseKxopArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok) {
     Say(FromAnsi(parsed.error));
     Say(L"try kxop --help");

@@ -166,6 +166,13 @@ TEST(JobCheck, PlansTheBuildsInTheJobsOrder) {
   }
 }
 
+TEST(JobCheck, NotesUtf8CodeListsThatAJobReadsAsAnsi) {
+  EXPECT_NE(CodeListEncodingNote("\xE5\x95\x8A\n"), std::nullopt);       // 啊, unsigned
+  EXPECT_EQ(CodeListEncodingNote("\xEF\xBB\xBF\xE5\x95\x8A\n"), std::nullopt);  // signed
+  EXPECT_EQ(CodeListEncodingNote("\xB0\xA1\n"), std::nullopt);           // 啊 in GBK
+  EXPECT_EQ(CodeListEncodingNote("4E00\n"), std::nullopt);
+}
+
 TEST(JobCheck, TheFileConcernedIsTheOneWhoseFontFailed) {
   JobPlan plan;
   plan.fontSources = {"a.vec", "b.vec"};
