@@ -89,7 +89,14 @@ class Arguments:
 
 
 def kxop_exe(arguments, capture=False):
-    command = ["wine", os.path.join(os.environ["OP_BIN_DIR"], "kxop.exe")] + arguments
+    command = ["wine", os.path.join(os.environ["OP_BIN_DIR"], "kxop.exe")]
+    # The first program of a Wine session starts its system processes, which
+    # inherit its standard streams and hold them open for seconds after it
+    # ends: a reader of our output would wait that long. One that writes
+    # nowhere starts them first.
+    subprocess.run(command + ["--version"], stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    command += arguments
     if capture:
         return subprocess.run(command, capture_output=True, text=True)
     return subprocess.run(command).returncode
