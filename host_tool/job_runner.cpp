@@ -12,14 +12,12 @@
 namespace {
 
 std::wstring FontLine(std::size_t built, const JobPlan& plan) {
+  const std::size_t fonts = plan.fontSources.size() + (plan.merges ? 1 : 0);
   std::wstring line = L"font " + std::to_wstring(built);
-  if (built <= plan.fontSources.size()) {
-    line += L" of " + std::to_wstring(plan.fontSources.size() + (plan.merges ? 1 : 0)) +
-            L" built: " + FromAnsi(plan.fontSources[built - 1]);
-  } else {
-    line += plan.merges ? L" built: the merged print files" : L" built";
-  }
-  return line;
+  if (built > fonts) return line + L" built";
+  line += L" of " + std::to_wstring(fonts) + L" built: ";
+  if (built <= plan.fontSources.size()) return line + FromAnsi(plan.fontSources[built - 1]);
+  return line + L"the merge of the print files";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ WORK_FILES = {
     "notes.txt": "not a glyph file",
 }
 NAME_OUTSIDE_GBK = "<root><printFiles><f>\ua66e.vec</f></printFiles></root>"  # ꙮ
+FACE_OUTSIDE_GBK = "<root><fontName>\ua66e</fontName></root>"
 
 # arguments, files put into the input directory, exit status, texts on
 # standard error (or standard output for --help)
@@ -50,6 +51,8 @@ ROWS = [
     (["testprint", "--kind", "multi-contrast"], [], 2, ["testprint does not print kind 5"]),
     (["preview", "--kind", "list", "--params", "huge.xml", "--out", "pages"], [], 1,
      ["the list preview drew no glyph on any page"]),
+    (["preview", "--kind", "text", "--params", "face.xml", "--out", "pages"], [], 2,
+     ["face.xml: '\ua66e' has a character that the ANSI code page 936 lacks"]),
     (["print", "nothere.xml"], [], 2, ["cannot read nothere.xml"]),
     (["print", "broken.xml"], ["first.vec"], 1,
      ["broken.xml: not well-formed XML at line 3, column 37: invalid closing tag name"]),
@@ -74,8 +77,9 @@ def main(source, build, native, out):
     for name, text in WORK_FILES.items():
         with open(os.path.join(work, name), "w", encoding="utf-8") as f:
             f.write(text)
-    with open(os.path.join(work, "outside.xml"), "w", encoding="utf-8") as f:
-        f.write(NAME_OUTSIDE_GBK)
+    for name, text in (("outside.xml", NAME_OUTSIDE_GBK), ("face.xml", FACE_OUTSIDE_GBK)):
+        with open(os.path.join(work, name), "w", encoding="utf-8") as f:
+            f.write(text)
     fixtures = os.path.join(source, "tests", "windows", "fixtures")
     input_dir = os.path.join(build, "wine", "run", "drive_e", "Ftp", "PrintFile")
     env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native)
