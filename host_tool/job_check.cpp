@@ -182,14 +182,15 @@ class Checker {
   }
 
   void CheckKeys() {
-    for (const auto& [key, value] : root_) {
+    for (const auto& entry : root_) {
+      const std::string& key = entry.first;
       if (IsMarkup(key)) continue;
       const bool param = std::any_of(std::begin(kParamKeys), std::end(kParamKeys),
                                      [&](const ParamKey& p) { return key == p.key; });
       const auto job = std::find_if(std::begin(kJobKeys), std::end(kJobKeys),
                                     [&](const JobKey& k) { return key == k.key; });
       if (key == "boxData") {
-        for (const auto& [part, unused] : value)
+        for (const auto& [part, unused] : entry.second)
           if (!IsMarkup(part) && part != "centerX" && part != "centerY" && part != "width" &&
               part != "height")
             Warn("unknown key root.boxData." + part + " (ignored)");
