@@ -281,7 +281,8 @@ std::string KxopUsage() {
          "  state\n"
          "      Prints the sample printer's state.\n"
          "\n"
-         "KIND is a number or a name: " +
+         "KIND is a number or a name:\n"
+         "  " +
          SheetKindList() +
          ".\n"
          "Options may stand anywhere, as --name VALUE or --name=VALUE; --params FILE holds\n"

@@ -206,7 +206,7 @@ def run(argv):
     arguments = Arguments(argv)
     if arguments.help:
         status = kxop_exe(["--help"])
-        print(USAGE.strip("\n"), flush=True)
+        print(USAGE.rstrip("\n"), flush=True)
         return status
     collect_dir = arguments.take("--collect")
     proof = arguments.command == "proof"
