@@ -11,6 +11,7 @@
 #include "output_print.h"
 #include "output_print_results.h"
 #include "params/sample_params_reader.h"
+#include "params/tree_depth.h"
 #include "sheet_kinds.h"
 #include "xml_fault.h"
 
@@ -24,18 +25,6 @@ constexpr std::size_t kMaxBytes = 1 << 20;
 constexpr std::size_t kMaxDepth = 64;
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::size_t DepthOf(const ptree& document) {
-  std::size_t deepest = 0;
-  std::vector<std::pair<const ptree*, std::size_t>> pending{{&document, 0}};
-  while (!pending.empty()) {
-    const auto [node, depth] = pending.back();
-    pending.pop_back();
-    deepest = std::max(deepest, depth);
-    for (const auto& child : *node) pending.emplace_back(&child.second, depth + 1);
-  }
-  return deepest;
-}
 
 // Each sample parameter key, and whether two records agree on its field.
 struct ParamKey {
@@ -291,7 +280,7 @@ JobCheck CheckJobDescription(const std::string& text, const InputFolder& input) 
     check.errors.push_back(std::string("not well-formed XML: ") + error.what());
     return check;
   }
-  if (DepthOf(tree) > kMaxDepth) {
+  if (TreeDepth(tree) > kMaxDepth) {
     check.errors.push_back("the description nests deeper than the " + std::to_string(kMaxDepth) +
                            " levels a job takes");
     return check;
