@@ -64,8 +64,8 @@ ROWS = [
      ["corrupt.xml: 62 ", "(at corrupt.vec)", "spooled first.vec, 1 page(s)"]),
     (["print", "outside.xml"], [], 2,
      ["outside.xml: '\ua66e.vec' has a character that the ANSI code page 936 lacks"]),
-    (["print", "warnings.xml"], ["first.vec"], 0,
-     ["warning: warnings.xml: unknown key root.fontsize1 (ignored)",
+    (["print", "warnings.xml", "--collect=collected"], ["first.vec"], 0,
+     ["warning: warnings.xml: unknown key root.fontsize1 (ignored)", "collected/01-first.vec.pdf",
       "warning: warnings.xml: root.codesFile is read for kind 0 (bold-and-thin) only"]),
 ]
 
