@@ -30,7 +30,8 @@ scripts/kxop adds, on Linux:
       out/proof) as PDF and PNG at --dpi (default 150); each file written is printed.
   scripts/kxop --collect DIR [--dpi N] COMMAND ...
       Collects what COMMAND printed into DIR the same way.
-Every document spooled is reported on standard error as it comes (name, pages).
+Every document spooled is reported on standard error as it comes (name, pages);
+a proof, print or test print that spooled none fails.
 """
 
 # Options of kxop.exe and of this wrapper that take a value.
@@ -225,8 +226,8 @@ def run(argv):
         spooled = watch.finish()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    if status == 0 and proof and spooled == 0:
-        say("the proof printed nothing")
+    if status == 0 and spooled == 0 and arguments.command in ("proof", "print", "testprint"):
+        say(f"the {arguments.command} printed nothing")
         return 1
     if collect_dir:
         for document in collect.collect(os.environ["OP_SPOOL_DIR"], collect_dir, watch.before,
