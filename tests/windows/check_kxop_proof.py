@@ -147,6 +147,8 @@ def run_proofs(kxop, fixtures, user, out):
         check(sorted(os.listdir(folder)) == sorted(os.path.basename(p) for p in written),
               f"{kind}: {os.listdir(folder)} against what it printed\n{run.stdout}")
         check(run.stderr.count("spooled ") == len(documents), f"{kind}: progress\n{run.stderr}")
+        if codes != "all":  # every font lacks some of the codes asked for, and says which
+            check(run.stderr.count("has no glyph for") == 3, f"{kind}: warnings\n{run.stderr}")
         check_documents(kind, codes, documents, written)
         for font in fonts:
             with open(font, "rb") as mine, open(os.path.join(fixtures, os.path.basename(font)),
