@@ -24,13 +24,13 @@ enum Option : unsigned {
   kSize = 1 << 10,
 };
 
-struct OptionSpec {
+struct OptionRow {
   const char* name;
   unsigned option;
   bool takesValue;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"--kind", kKind, true},
     {"--params", kParams, true},
     {"--dpi", kDpi, true},
@@ -44,7 +44,7 @@ constexpr OptionSpec kOptions[] = {
     {"--size", kSize, true},
 };
 
-struct VerbSpec {
+struct VerbRow {
   const char* word;
   Verb verb;
   unsigned allowed;
@@ -56,7 +56,7 @@ struct VerbSpec {
 
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
-constexpr VerbSpec kVerbs[] = {
+constexpr VerbRow kVerbs[] = {
     {"proof", Verb::Proof, kKind | kRef | kCodes | kCopies | kPages | kLandscape | kSize, kKind, 1,
      kAny, "one or more glyph files"},
     {"print", Verb::Print, 0, 0, 1, 1, "one job description file, or - for standard input"},
@@ -100,8 +100,8 @@ bool ParsePages(const std::string& text, KxopCommand& command) {
 }
 
 // Stores one option's value. Returns what is wrong, or nothing.
-std::string Apply(const OptionSpec& spec, const std::string& value, KxopCommand& command) {
-  const unsigned option = spec.option;
+std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& command) {
+  const unsigned option = row.option;
   switch (option) {
     case kKind: {
       const auto kind = ParseSheetKind(value);
@@ -146,7 +146,7 @@ std::string Apply(const OptionSpec& spec, const std::string& value, KxopCommand&
       command.landscape = true;
       return {};
   }
-  if (value.empty()) return std::string(spec.name) + ": an empty value";
+  if (value.empty()) return std::string(row.name) + ": an empty value";
   if (option == kParams) command.paramsFile = value;
   if (option == kOut) command.outDir = value;
   if (option == kRef) command.refFile = value;
@@ -155,7 +155,7 @@ std::string Apply(const OptionSpec& spec, const std::string& value, KxopCommand&
 }
 
 struct GivenOption {
-  const OptionSpec* spec;
+  const OptionRow* row;
   std::string value;
 };
 
@@ -182,16 +182,16 @@ std::string Split(const std::vector<std::string>& words, std::vector<GivenOption
       version = true;
       continue;
     }
-    const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                   [&](const OptionSpec& s) { return name == s.name; });
-    if (spec == std::end(kOptions)) return "unknown option " + name;
-    if (!spec->takesValue) {
+    const auto row = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                  [&](const OptionRow& s) { return name == s.name; });
+    if (row == std::end(kOptions)) return "unknown option " + name;
+    if (!row->takesValue) {
       if (equals != std::string::npos) return name + " takes no value";
-      options.push_back({spec, {}});
+      options.push_back({row, {}});
     } else if (equals != std::string::npos) {
-      options.push_back({spec, word.substr(equals + 1)});
+      options.push_back({row, word.substr(equals + 1)});
     } else if (i + 1 < words.size()) {
-      options.push_back({spec, words[++i]});
+      options.push_back({row, words[++i]});
     } else {
       return name + " needs a value";
     }
@@ -227,7 +227,7 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
   if (others.empty()) return Fail("no command given");
 
   const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs),
-                                 [&](const VerbSpec& v) { return others[0] == v.word; });
+                                 [&](const VerbRow& v) { return others[0] == v.word; });
   if (verb == std::end(kVerbs))
     return Fail("unknown command " + Quoted(others[0]) +
                 " (commands: proof, print, preview, testprint, codes, state)");
@@ -241,15 +241,15 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
 
   unsigned given = 0;
   for (const GivenOption& option : options) {
-    if ((verb->allowed & option.spec->option) == 0)
-      return Fail(std::string(verb->word) + " does not take " + option.spec->name);
-    const std::string error = Apply(*option.spec, option.value, command);
+    if ((verb->allowed & option.row->option) == 0)
+      return Fail(std::string(verb->word) + " does not take " + option.row->name);
+    const std::string error = Apply(*option.row, option.value, command);
     if (!error.empty()) return Fail(error);
-    given |= option.spec->option;
+    given |= option.row->option;
   }
-  for (const OptionSpec& spec : kOptions)
-    if ((verb->required & spec.option) != 0 && (given & spec.option) == 0)
-      return Fail(std::string(verb->word) + " needs " + spec.name);
+  for (const OptionRow& row : kOptions)
+    if ((verb->required & row.option) != 0 && (given & row.option) == 0)
+      return Fail(std::string(verb->word) + " needs " + row.name);
 
   if (command.verb == Verb::Print) command.jobFile = rest[0];
   if (command.verb == Verb::Proof || command.verb == Verb::Codes) command.files = rest;
