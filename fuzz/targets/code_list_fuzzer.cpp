@@ -14,7 +14,8 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "job/code_list_decoder.h"
+#include "code_lists/code_list_decoder.h"
+#include "sheets/code_list.h"
 
 namespace {
 

@@ -1,12 +1,14 @@
-#include "job/code_list_decoder.h"
+#include "code_lists/code_list_decoder.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "job/utf8_decoder.h"
+#include "code_lists/utf8_decoder.h"
 #include "platform/code_page.h"
 
 namespace {
+
+using CodeList = std::vector<std::uint32_t>;
 
 enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
 
