@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bare_code_list_loops.h"
+#include "encoded_text.h"
 
 namespace {
 
@@ -13,30 +14,11 @@ std::uint32_t CodeOfLine(std::size_t line) {
   return 0x4E00 + static_cast<std::uint32_t>(line * 37 % 0x5200);
 }
 
-void AppendUtf16Unit(std::string& bytes, std::uint32_t unit, bool bigEndian) {
-  const char high = static_cast<char>(unit >> 8);
-  const char low = static_cast<char>(unit & 0xFF);
-  bytes += bigEndian ? high : low;
-  bytes += bigEndian ? low : high;
-}
-
 void AppendCharacter(std::string& bytes, std::uint32_t c, Encoding encoding) {
-  if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be) {
-    const bool bigEndian = encoding == Encoding::Utf16Be;
-    if (c < 0x10000) return AppendUtf16Unit(bytes, c, bigEndian);
-    AppendUtf16Unit(bytes, 0xD800 + ((c - 0x10000) >> 10), bigEndian);
-    AppendUtf16Unit(bytes, 0xDC00 + ((c - 0x10000) & 0x3FF), bigEndian);
-    return;
-  }
-  if (c < 0x80) {
-    bytes += static_cast<char>(c);
-    return;
-  }
-  const int continuations = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-  const unsigned lead = continuations == 1 ? 0xC0 : continuations == 2 ? 0xE0 : 0xF0;
-  bytes += static_cast<char>(lead | c >> (6 * continuations));
-  for (int i = continuations - 1; i >= 0; --i)
-    bytes += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+  if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be)
+    AppendUtf16(bytes, c, encoding == Encoding::Utf16Be);
+  else
+    AppendUtf8(bytes, c);
 }
 
 void AppendAscii(std::string& bytes, const char* text, Encoding encoding) {

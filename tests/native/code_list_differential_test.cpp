@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "code_list_reference.h"
+#include "encoded_text.h"
 #include "job/code_list_decoder.h"
 
 namespace {
@@ -97,30 +98,14 @@ class FileMaker {
   }
   bool Chance(int oneIn) { return Number(1, oneIn) == 1; }
 
-  void Unit(std::uint32_t unit) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes_ += encoding_ == Encoding::Utf16Be ? high : low;
-    bytes_ += encoding_ == Encoding::Utf16Be ? low : high;
-  }
+  void Unit(std::uint32_t unit) { AppendUtf16Unit(bytes_, unit, encoding_ == Encoding::Utf16Be); }
 
   // A character as the encoding writes it; an ANSI file writes ASCII only.
   void Character(std::uint32_t c) {
-    if (IsUtf16()) {
-      if (c < 0x10000) return Unit(c);
-      Unit(0xD800 + ((c - 0x10000) >> 10));
-      Unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-      return;
-    }
-    if (c < 0x80) {
-      bytes_ += static_cast<char>(c);
-    } else if (IsUtf8()) {
-      const int continuations = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-      const unsigned lead = continuations == 1 ? 0xC0 : continuations == 2 ? 0xE0 : 0xF0;
-      bytes_ += static_cast<char>(lead | c >> (6 * continuations));
-      for (int i = continuations - 1; i >= 0; --i)
-        bytes_ += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
-    }
+    if (IsUtf16())
+      AppendUtf16(bytes_, c, encoding_ == Encoding::Utf16Be);
+    else if (c < 0x80 || IsUtf8())
+      AppendUtf8(bytes_, c);
   }
 
   void Signature() {
