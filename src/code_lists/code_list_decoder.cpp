@@ -1,9 +1,9 @@
 #include "code_lists/code_list_decoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
-#include "code_lists/utf8_decoder.h"
 #include "platform/code_page.h"
 
 namespace {
@@ -14,66 +14,190 @@ enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
 
 // Control characters, space and "!" to "/" carry no code.
 constexpr std::uint32_t kLastLowCharacter = 0x2F;
-constexpr std::size_t kMaxHexDigits = 8;
+constexpr int kMaxHexDigits = 8;
+constexpr std::uint32_t kReplacement = 0xFFFD;
+// ANSI lines of text go to the code page in batches of about this size.
+constexpr std::size_t kBatchBytes = 64 * 1024;
+// The list is reserved for the most codes the file can give, up to this;
+// it grows beyond as usual.
+constexpr std::size_t kMostReserved = std::size_t{1} << 22;
 
-std::uint32_t ValueOf(char c) { return static_cast<unsigned char>(c); }
-std::uint32_t ValueOf(char16_t c) { return c; }
+bool IsLow(std::uint32_t c) { return c <= kLastLowCharacter; }
 
-template <typename Text>
-Text WithoutLowCharacters(Text text) {
-  text.erase(std::remove_if(text.begin(), text.end(),
-                            [](auto c) { return ValueOf(c) <= kLastLowCharacter; }),
-             text.end());
-  return text;
+int HexDigitValue(std::uint32_t c) {
+  if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+  return -1;
 }
 
-// A high surrogate followed by a low one is one code; an unpaired surrogate
-// carries none.
-std::u32string CodesOfUtf16(const std::u16string& text) {
-  std::u32string codes;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::uint32_t unit = text[i];
-    if (unit < 0xD800 || unit > 0xDFFF) {
-      codes += static_cast<char32_t>(unit);
-    } else if (unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-               text[i + 1] <= 0xDFFF) {
-      codes += static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-      ++i;
+bool IsHexText(const CodeList& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](std::uint32_t c) { return HexDigitValue(c) >= 0; });
+}
+
+// Where the codes of the lines go in the text form: every one into the list.
+class TextLines {
+ public:
+  explicit TextLines(CodeList& codes) : codes_(codes) {}
+  void Code(std::uint32_t code) { codes_.push_back(code); }
+  void EndLine() {}
+
+ private:
+  CodeList& codes_;
+};
+
+// In the hexadecimal form a line is one number: one to eight digits, not all
+// zero; anything else adds nothing.
+class HexLines {
+ public:
+  explicit HexLines(CodeList& codes) : codes_(codes) {}
+  void Code(std::uint32_t code) {
+    const int digit = HexDigitValue(code);
+    if (digit < 0 || digits_ == kMaxHexDigits) {
+      digits_ = kMaxHexDigits + 1;
+    } else if (digits_ < kMaxHexDigits) {
+      value_ = value_ << 4 | static_cast<std::uint32_t>(digit);
+      ++digits_;
     }
   }
-  return codes;
+  void EndLine() {
+    if (digits_ <= kMaxHexDigits && value_ != 0) codes_.push_back(value_);
+    value_ = 0;
+    digits_ = 0;
+  }
+
+ private:
+  CodeList& codes_;
+  std::uint32_t value_ = 0;
+  int digits_ = 0;  // kMaxHexDigits + 1: no number
+};
+
+// UTF-16 units to codes: a high surrogate followed by a low one is one code;
+// an unpaired surrogate carries none.
+template <typename Lines>
+class Utf16Codes {
+ public:
+  explicit Utf16Codes(Lines& lines) : lines_(lines) {}
+  void Unit(std::uint32_t unit) {
+    if (high_ != 0 && unit >= 0xDC00 && unit <= 0xDFFF) {
+      lines_.Code(0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00));
+      high_ = 0;
+      return;
+    }
+    high_ = 0;
+    if (unit < 0xD800 || unit > 0xDFFF)
+      lines_.Code(unit);
+    else if (unit <= 0xDBFF)
+      high_ = unit;
+  }
+  void EndLine() {
+    high_ = 0;
+    lines_.EndLine();
+  }
+
+ private:
+  Lines& lines_;
+  std::uint32_t high_ = 0;
+};
+
+// The codes of UTF-8 text, the low bytes left out first: every ill-formed
+// sequence (overlong, surrogate, beyond U+10FFFF, cut short) gives one
+// U+FFFD. A line end (LF) is a low byte too, but no sequence goes on past it,
+// so that many lines decode in one go as each would alone.
+template <typename Lines>
+void DecodeUtf8Text(const unsigned char* p, const unsigned char* end, Lines& lines) {
+  while (p < end) {
+    const unsigned lead = *p++;
+    if (IsLow(lead)) continue;
+    if (lead < 0x80) {
+      lines.Code(lead);
+      continue;
+    }
+    int length = 0;
+    std::uint32_t code = 0;
+    std::uint32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+      length = 2, code = lead & 0x1F, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3, code = lead & 0x0F, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4, code = lead & 0x07, smallest = 0x10000;
+    }
+    int taken = 1;
+    while (taken < length) {
+      // Low bytes inside a sequence are rare: the next byte is most often
+      // the continuation itself.
+      if (p == end || (*p & 0xC0) != 0x80) {
+        while (p < end && IsLow(*p) && *p != '\n') ++p;
+        if (p == end || (*p & 0xC0) != 0x80) break;
+      }
+      code = code << 6 | (*p++ & 0x3F);
+      ++taken;
+    }
+    const bool wellFormed = length > 0 && taken == length && code >= smallest && code <= 0x10FFFF &&
+                            (code < 0xD800 || code > 0xDFFF);
+    lines.Code(wellFormed ? code : kReplacement);
+  }
 }
 
-// Byte lines end at LF; a CR before the LF belongs to the line end.
-std::vector<std::string> ByteLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const bool lineEnd = end != std::string::npos;
-    if (!lineEnd) end = bytes.size();
-    std::size_t length = end - start;
-    if (lineEnd && length > 0 && bytes[end - 1] == '\r') --length;
-    lines.push_back(bytes.substr(start, length));
-    start = end + 1;
+// Byte lines end at LF; the lines after the first go to line(begin, end).
+// Their CR before the LF is a low byte, dropped with the others.
+template <typename Line>
+void ForEachLaterByteLine(const std::string& bytes, std::size_t firstLineEnd, Line line) {
+  if (firstLineEnd >= bytes.size()) return;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + firstLineEnd + 1;
+  const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+  while (p < end) {
+    const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    const auto* lineEnd = found != nullptr ? static_cast<const unsigned char*>(found) : end;
+    line(p, lineEnd);
+    p = lineEnd + 1;
   }
-  return lines;
 }
 
-// UTF-16 is split at the unit 0x000A, never at a byte of a character.
-std::vector<std::u16string> Utf16Lines(const std::string& bytes, bool bigEndian) {
-  std::vector<std::u16string> lines(1);
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-    const auto first = static_cast<unsigned char>(bytes[i]);
-    const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    const auto unit = static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
-    if (unit == u'\n')
-      lines.emplace_back();
-    else
-      lines.back() += unit;
+// Lines of text in the ANSI code page, each converted as NarrowToWide
+// converts it alone, but many in one conversion: their bytes joined by LF
+// convert to the lines' texts joined by U+000A wherever the code page maps
+// them all. A batch it does not map is converted line by line.
+class AnsiTextLines {
+ public:
+  explicit AnsiTextLines(TextLines& lines) : codes_(lines) {}
+
+  void Line(const unsigned char* p, const unsigned char* end) {
+    for (; p < end; ++p)
+      if (!IsLow(*p)) batch_ += static_cast<char>(*p);
+    batch_ += '\n';
+    if (batch_.size() >= kBatchBytes) Flush();
   }
-  return lines;
-}
+
+  // Converts the lines given so far; once more after the last line.
+  void Flush() {
+    if (batch_.empty()) return;
+    wide_.clear();
+    if (NarrowToWideStrictly(batch_, wide_)) {
+      for (char16_t unit : wide_) {
+        if (unit == u'\n')
+          codes_.EndLine();
+        else
+          codes_.Unit(unit);
+      }
+    } else {
+      std::size_t start = 0;
+      for (std::size_t end = batch_.find('\n'); end != std::string::npos;
+           start = end + 1, end = batch_.find('\n', start)) {
+        for (char16_t unit : NarrowToWide(batch_.substr(start, end - start))) codes_.Unit(unit);
+        codes_.EndLine();
+      }
+    }
+    batch_.clear();
+  }
+
+ private:
+  Utf16Codes<TextLines> codes_;
+  std::string batch_;
+  std::u16string wide_;
+};
 
 Encoding EncodingOf(unsigned char first, unsigned char second) {
   if (first == 0xFF && second == 0xFE) return Encoding::Utf16Le;
@@ -83,59 +207,158 @@ Encoding EncodingOf(unsigned char first, unsigned char second) {
   return Encoding::Ansi;
 }
 
-// The text of every line, low characters dropped, except that the first line
-// of an ANSI file is used whole.
-std::vector<std::u32string> LineTexts(const std::string& bytes, Encoding encoding) {
-  std::vector<std::u32string> texts;
-  if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be) {
-    for (const std::u16string& line : Utf16Lines(bytes, encoding == Encoding::Utf16Be))
-      texts.push_back(CodesOfUtf16(WithoutLowCharacters(line)));
-    return texts;
-  }
-  std::vector<std::string> lines = ByteLines(bytes);
-  if (encoding == Encoding::Utf8) {
-    // A signature is not text; a file told by its second byte starts at 0.
-    if (lines[0].compare(0, 2, "\xEF\xBB") == 0) lines[0].erase(0, 3);
-    for (const std::string& line : lines) texts.push_back(DecodeUtf8(WithoutLowCharacters(line)));
-    return texts;
-  }
-  texts.push_back(CodesOfUtf16(NarrowToWide(lines[0])));
-  for (std::size_t i = 1; i < lines.size(); ++i)
-    texts.push_back(CodesOfUtf16(NarrowToWide(WithoutLowCharacters(lines[i]))));
-  return texts;
+// The first line's text decides the form; then it is put as the first line
+// of that form.
+template <typename Lines>
+void PutFirstLine(const CodeList& text, Lines& lines) {
+  for (std::uint32_t code : text) lines.Code(code);
+  lines.EndLine();
 }
 
-bool IsHexDigit(char32_t c) {
-  return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
+// Hexadecimal lines in bytes: the low bytes left out, every other byte taken
+// as the character it is, so that one from 0x80 on makes the line no number.
+void PutHexByteLines(const std::string& bytes, std::size_t firstLineEnd, const CodeList& first,
+                     CodeList& codes) {
+  HexLines lines(codes);
+  PutFirstLine(first, lines);
+  ForEachLaterByteLine(bytes, firstLineEnd,
+                       [&lines](const unsigned char* p, const unsigned char* end) {
+                         for (; p < end; ++p)
+                           if (!IsLow(*p)) lines.Code(*p);
+                         lines.EndLine();
+                       });
 }
 
-// One to eight digits, not all zero; anything else adds nothing.
-void AppendHexCode(const std::u32string& text, CodeList& codes) {
-  if (text.empty() || text.size() > kMaxHexDigits) return;
-  if (!std::all_of(text.begin(), text.end(), IsHexDigit)) return;
-  const std::uint32_t value = std::stoul(std::string(text.begin(), text.end()), nullptr, 16);
-  if (value != 0) codes.push_back(value);
+// ANSI: the first line is converted whole, low bytes and all.
+void DecodeAnsi(const std::string& bytes, std::size_t firstLineEnd, std::size_t firstLength,
+                CodeList& codes) {
+  CodeList first;
+  TextLines firstLines(first);
+  Utf16Codes<TextLines> firstCodes(firstLines);
+  for (char16_t unit : NarrowToWide(bytes.substr(0, firstLength))) firstCodes.Unit(unit);
+  if (IsHexText(first)) {
+    // Hexadecimal digits are ASCII, which the code page leaves as it is,
+    // and no code page makes a digit of a byte from 0x80 on.
+    PutHexByteLines(bytes, firstLineEnd, first, codes);
+    return;
+  }
+  TextLines lines(codes);
+  PutFirstLine(first, lines);
+  AnsiTextLines ansi(lines);
+  ForEachLaterByteLine(bytes, firstLineEnd, [&ansi](auto p, auto end) { ansi.Line(p, end); });
+  ansi.Flush();
+}
+
+// UTF-8: a signature is not text; a file told by its second byte starts at 0.
+void DecodeUtf8(const std::string& bytes, std::size_t firstLineEnd, std::size_t firstLength,
+                CodeList& codes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t start =
+      data[0] == 0xEF && data[1] == 0xBB ? std::min<std::size_t>(3, firstLength) : 0;
+  CodeList first;
+  TextLines firstLines(first);
+  DecodeUtf8Text(data + start, data + firstLength, firstLines);
+  if (IsHexText(first)) {
+    // Bytes from 0x80 on decode to no digit, whether well-formed or not.
+    PutHexByteLines(bytes, firstLineEnd, first, codes);
+    return;
+  }
+  TextLines lines(codes);
+  PutFirstLine(first, lines);
+  if (firstLineEnd < bytes.size())
+    DecodeUtf8Text(data + firstLineEnd + 1, data + bytes.size(), lines);
+}
+
+// UTF-16 is split at the unit 0x000A, never at a byte of a character; a
+// trailing odd byte is no unit.
+template <bool kBigEndian>
+class Utf16Units {
+ public:
+  explicit Utf16Units(const std::string& bytes)
+      : p_(reinterpret_cast<const unsigned char*>(bytes.data()) + 2),
+        end_(reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size() -
+             bytes.size() % 2) {}
+
+  // Puts the units of the next line, low ones left out; false after the last.
+  template <typename Codes>
+  bool PutLine(Codes& codes) {
+    if (done_) return false;
+    for (; p_ < end_; p_ += 2) {
+      const std::uint32_t unit = kBigEndian ? (p_[0] << 8 | p_[1]) : (p_[1] << 8 | p_[0]);
+      if (unit == '\n') {
+        p_ += 2;
+        codes.EndLine();
+        return true;
+      }
+      if (!IsLow(unit)) codes.Unit(unit);
+    }
+    done_ = true;
+    codes.EndLine();
+    return true;
+  }
+
+ private:
+  const unsigned char* p_;
+  const unsigned char* const end_;
+  bool done_ = false;
+};
+
+template <bool kBigEndian, typename Lines>
+void PutUtf16Lines(const CodeList& first, Utf16Units<kBigEndian>& units, Lines lines) {
+  PutFirstLine(first, lines);
+  Utf16Codes<Lines> codes(lines);
+  while (units.PutLine(codes)) {
+  }
+}
+
+template <bool kBigEndian>
+void DecodeUtf16(const std::string& bytes, CodeList& codes) {
+  Utf16Units<kBigEndian> units(bytes);
+  CodeList first;
+  TextLines firstLines(first);
+  Utf16Codes<TextLines> firstCodes(firstLines);
+  units.PutLine(firstCodes);
+  if (IsHexText(first))
+    PutUtf16Lines(first, units, HexLines(codes));
+  else
+    PutUtf16Lines(first, units, TextLines(codes));
+}
+
+// The most codes the file can give: every code takes a byte at least, a
+// UTF-16 unit in UTF-16.
+std::size_t MostCodes(std::size_t size, Encoding encoding) {
+  const bool utf16 = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
+  return std::min(utf16 ? size / 2 : size, kMostReserved);
 }
 
 }  // namespace
 
 int DecodeCodeList(const std::string& bytes, CodeList& codes) {
-  const std::size_t firstLineEnd = bytes.find('\n');
-  std::string firstLine = bytes.substr(0, firstLineEnd);
-  if (firstLineEnd != std::string::npos && !firstLine.empty() && firstLine.back() == '\r')
-    firstLine.pop_back();
-  if (firstLine.size() < 2) return 0;
+  const void* found = std::memchr(bytes.data(), '\n', bytes.size());
+  const std::size_t firstLineEnd =
+      found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data())
+                       : bytes.size();
+  std::size_t firstLength = firstLineEnd;
+  if (found != nullptr && firstLength > 0 && bytes[firstLength - 1] == '\r') --firstLength;
+  if (firstLength < 2) return 0;
 
-  const Encoding encoding = EncodingOf(static_cast<unsigned char>(bytes[0]),
-                                       static_cast<unsigned char>(bytes[1]));
-  const std::vector<std::u32string> texts = LineTexts(bytes, encoding);
-  const bool hexadecimal = std::all_of(texts[0].begin(), texts[0].end(), IsHexDigit);
+  const Encoding encoding =
+      EncodingOf(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]));
   const std::size_t before = codes.size();
-  for (const std::u32string& text : texts) {
-    if (hexadecimal)
-      AppendHexCode(text, codes);
-    else
-      codes.insert(codes.end(), text.begin(), text.end());
+  codes.reserve(before + MostCodes(bytes.size(), encoding));
+  switch (encoding) {
+    case Encoding::Ansi:
+      DecodeAnsi(bytes, firstLineEnd, firstLength, codes);
+      break;
+    case Encoding::Utf8:
+      DecodeUtf8(bytes, firstLineEnd, firstLength, codes);
+      break;
+    case Encoding::Utf16Le:
+      DecodeUtf16<false>(bytes, codes);
+      break;
+    case Encoding::Utf16Be:
+      DecodeUtf16<true>(bytes, codes);
+      break;
   }
   return static_cast<int>(codes.size() - before);
 }
