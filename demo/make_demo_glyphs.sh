@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the demo's glyph files from Debian's free CJK fonts: the first
-# hanzi of GB 2312 in three styles, and a code list file.
+# hanzi of GB 2312 in three styles, and two code list files.
 # usage: make_demo_glyphs.sh GLYPH_MAKER OUT_DIR
 set -euo pipefail
 maker=$1
@@ -30,10 +30,10 @@ few=$(hanzi 120)
 "$maker" "$zenhei" "$out/hei.vec" $many
 "$maker" "$uming" "$out/ming.vec" $few
 "$maker" "$ukai" "$out/kai.vec" $few
-"$maker" "$ukai" "$out/kai.bec" $many
 "$maker" "$uming" "$out/older@reference.vec" $many
 # A name with a prefix ("batch7@"), which captions show apart.
 cp "$out/hei.vec" "$out/batch7@hei.vec"
 cp /usr/share/fonts/truetype/hanazono/HanaMinA.ttf "$out/reference.ttf"
-# A code list: twelve codes to check closely.
+# A code list: twelve codes to check closely; and the codes of the list proof.
 python3 -c "import sys; print('\n'.join(sys.argv[1:13]))" $few > "$out/check-list.txt"
+python3 -c "import sys; print('\n'.join(sys.argv[1:]))" $few > "$out/list-codes.txt"

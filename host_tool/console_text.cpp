@@ -38,6 +38,10 @@ void WriteText(std::FILE* stream, const std::wstring& text) {
   std::fflush(stream);
 }
 
+void Say(const std::wstring& line) { WriteText(stderr, L"kxop: " + line + L"\n"); }
+
+void Warn(const std::wstring& line) { Say(L"warning: " + line); }
+
 std::wstring FromAnsi(const std::string& text) { return FromCodePage(CP_ACP, text.c_str()); }
 
 std::wstring FromGbk(const char* text) { return FromCodePage(936, text); }

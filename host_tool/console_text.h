@@ -8,6 +8,10 @@
 // (a pipe, a file, a Linux terminal under Wine) as UTF-8.
 void WriteText(std::FILE* stream, const std::wstring& text);
 
+// One line on standard error, after "kxop: " (and "warning: " for Warn).
+void Say(const std::wstring& line);
+void Warn(const std::wstring& line);
+
 // Text in the system's ANSI code page (paths, messages), for the console.
 std::wstring FromAnsi(const std::string& text);
 

@@ -1,136 +1,166 @@
 // kxop: a command-line host of output_print.dll. It loads the DLL by name, as
-// the suite's client does, and previews, test-prints, prints jobs or asks the
-// printer's state.
+// the suite's client does, and proofs glyph files, prints jobs, previews,
+// test-prints or asks the printer's state.
 #include <windows.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "code_lists/code_list_decoder.h"
 #include "console_text.h"
+#include "host_files.h"
+#include "input_folders.h"
+#include "job_check.h"
+#include "job_runner.h"
 #include "job_text.h"
 #include "kxop_arguments.h"
 #include "output_print.h"
+#include "output_print_module.h"
 #include "output_print_results.h"
 #include "params_file.h"
-#include "png_writer.h"
-#include "raster_preview_surface.h"
+#include "preview_command.h"
+#include "proof_command.h"
+#include "sheet_kinds.h"
 
 namespace {
 
-struct OutputPrint {
-  HMODULE module = LoadLibraryW(L"output_print.dll");
-  OutputPrint() = default;
-  OutputPrint(const OutputPrint&) = delete;
-  OutputPrint& operator=(const OutputPrint&) = delete;
-  ~OutputPrint() {
-    if (module != nullptr) FreeLibrary(module);
-  }
-  template <typename Function>
-  Function* Get(const char* name) const {
-    return module == nullptr ? nullptr
-                             : reinterpret_cast<Function*>(
-                                   reinterpret_cast<void*>(GetProcAddress(module, name)));
-  }
-};
-
-int Fail(const std::wstring& message) {
-  WriteText(stderr, L"kxop: " + message + L"\n");
-  return 2;
+int UsageError(const std::wstring& message) {
+  Say(message);
+  return kExitUsage;
 }
 
-// Prints "code message" from the result table; non-zero codes fail.
-int Report(ResultCode code) {
-  std::wstring line = std::to_wstring(code);
-  if (code >= 0 && code < kResultCount) line += L" " + FromGbk(kResultTable[code].message);
-  WriteText(code == 0 ? stdout : stderr, line + L"\n");
-  return code == 0 ? 0 : 1;
-}
-
-int Preview(const OutputPrint& dll, const KxopCommand& command, const SampleParams& params) {
-  auto* preview = dll.Get<decltype(KXOP_Preview)>("KXOP_Preview");
-  if (preview == nullptr) return Fail(L"output_print.dll has no KXOP_Preview");
-  const std::wstring folder = FromAnsi(command.outDir);
-  CreateDirectoryW(folder.c_str(), nullptr);
-  if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
-    return Fail(L"cannot create " + folder);
-  PngWriter png;
-  if (!png.ready()) return Fail(L"GDI+ did not start");
-  std::int32_t width = PaperPixels(command.paper.widthMm, command.dpi);
-  std::int32_t height = PaperPixels(command.paper.heightMm, command.dpi);
-  if (command.landscape) std::swap(width, height);
-  RasterPreviewSurface surface(width, height, command.dpi, png,
-                               folder + L"\\page-" + std::to_wstring(command.kind) + L"-");
-  std::int32_t capacity = 0;
-  preview(&surface, &params, &capacity);
-  const bool written = surface.Finish();
-  WriteText(stdout, L"pages " + std::to_wstring(surface.pagesWritten()) + L" (" +
-                        std::to_wstring(width) + L"x" + std::to_wstring(height) +
-                        L") column capacity " + std::to_wstring(capacity) + L"\n");
-  return written ? 0 : Fail(L"a page could not be written as PNG");
-}
-
-int PrintJob(const OutputPrint& dll, const std::string& jobFile) {
-  auto* print = dll.Get<decltype(KXOP_Printer)>("KXOP_Printer");
-  if (print == nullptr) return Fail(L"output_print.dll has no KXOP_Printer");
-  std::string text;
-  if (jobFile == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::ifstream file(jobFile, std::ios::binary);
-    if (!file) return Fail(L"cannot open " + FromAnsi(jobFile));
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+// A file named on the command line, in the ANSI code page; "-" is standard
+// input. Fails with a usage error naming the file.
+bool ReadAnsiText(const std::string& file, std::string& text, int& status) {
+  std::optional<std::string> bytes;
+  if (file == "-")
+    bytes.emplace(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  else
+    bytes = ReadFileBytes(FromAnsi(file));
+  if (!bytes) {
+    status = UsageError(L"cannot read " + FromAnsi(file));
+    return false;
   }
-  return Report(print(JobTextInAnsi(text).c_str()));
+  const AnsiText ansi = JobTextInAnsi(*bytes);
+  if (!ansi.error.empty()) {
+    status = UsageError(FromAnsi(file) + L": " + ansi.error);
+    return false;
+  }
+  text = ansi.text;
+  return true;
+}
+
+int TestPrint(const OutputPrint& dll, const KxopCommand& command, const SampleParams& params) {
+  if (!FindSheetKind(command.kind)->testPrintable)
+    return UsageError(L"testprint does not print kind " + std::to_wstring(command.kind) + L" (" +
+                      FromAnsi(FindSheetKind(command.kind)->name) + L"); the DLL refuses it");
+  auto* test = dll.Get<decltype(KXOP_TestPrinter)>("KXOP_TestPrinter");
+  if (test == nullptr) {
+    Say(L"output_print.dll has no KXOP_TestPrinter");
+    return kExitFailed;
+  }
+  test(&params);
+  WriteText(stdout, L"test sheet of kind " + std::to_wstring(command.kind) + L" sent\n");
+  return kExitSuccess;
+}
+
+// The codes as a job reads them, in hexadecimal, one a line.
+int PrintCodes(const std::string& file) {
+  const auto bytes = ReadFileBytes(FromAnsi(file));
+  if (!bytes) return UsageError(L"cannot read " + FromAnsi(file));
+  if (const auto note = CodeListEncodingNote(*bytes))
+    Warn(FromAnsi(file) + L": " + FromAnsi(*note));
+  std::vector<std::uint32_t> codes;
+  DecodeCodeList(*bytes, codes);
+  if (codes.empty()) {
+    Say(FromAnsi(file) + L" gives no codes (one hexadecimal code a line, or text)");
+    return kExitFailed;
+  }
+  std::wstring lines;
+  for (std::uint32_t code : codes) {
+    wchar_t hex[16];
+    swprintf(hex, 16, L"%04X\n", code);
+    lines += hex;
+  }
+  WriteText(stdout, lines);
+  return kExitSuccess;
 }
 
 int Run(const KxopCommand& command) {
-  OutputPrint dll;
-  if (dll.module == nullptr) return Fail(L"cannot load output_print.dll");
+  if (command.verb == Verb::Help) {
+    WriteText(stdout, FromAnsi(KxopUsage()));
+    return kExitSuccess;
+  }
+  if (command.verb == Verb::Version) {
+    WriteText(stdout, L"kxop " + FromAnsi(KXOP_VERSION) + L"\n");
+    return kExitSuccess;
+  }
+  if (command.verb == Verb::Codes) return PrintCodes(command.files[0]);
+
   SampleParams params;
-  params.sampleType = command.kind;
   if (!command.paramsFile.empty()) {
-    const std::string error = ReadParamsFile(command.paramsFile, params);
-    if (!error.empty()) return Fail(FromAnsi(error));
-    params.sampleType = command.kind;
+    std::string text;
+    int status = kExitUsage;
+    if (!ReadAnsiText(command.paramsFile, text, status)) return status;
+    const std::string error = ReadParamsText(text, params);
+    if (!error.empty()) return UsageError(FromAnsi(command.paramsFile) + L": " + FromAnsi(error));
+  }
+  params.sampleType = command.kind;
+
+  OutputPrint dll;
+  if (dll.module == nullptr) {
+    Say(L"cannot load output_print.dll");
+    return kExitFailed;
   }
   switch (command.verb) {
     case Verb::Preview:
-      return Preview(dll, command, params);
-    case Verb::TestPrint: {
-      auto* test = dll.Get<decltype(KXOP_TestPrinter)>("KXOP_TestPrinter");
-      if (test == nullptr) return Fail(L"output_print.dll has no KXOP_TestPrinter");
-      test(&params);
-      WriteText(stdout, L"test sheet of kind " + std::to_wstring(command.kind) + L" sent\n");
-      return 0;
+      return RunPreview(dll, command, params);
+    case Verb::TestPrint:
+      return TestPrint(dll, command, params);
+    case Verb::Proof:
+      return RunProof(dll, command);
+    case Verb::Print: {
+      std::string text;
+      int status = kExitUsage;
+      if (!ReadAnsiText(command.jobFile, text, status)) return status;
+      status = RunJobText(dll, text, FromAnsi(command.jobFile));
+      if (status != kExitSuccess)
+        Say(L"a job that fails consumes nothing: its input files stay in " +
+            FromAnsi(kInputDirectory));
+      return status;
     }
-    case Verb::Print:
-      return PrintJob(dll, command.jobFile);
     case Verb::State: {
       auto* state = dll.Get<decltype(KXOP_PrinterState)>("KXOP_PrinterState");
-      if (state == nullptr) return Fail(L"output_print.dll has no KXOP_PrinterState");
-      return Report(state());
+      if (state == nullptr) {
+        Say(L"output_print.dll has no KXOP_PrinterState");
+        return kExitFailed;
+      }
+      const ResultCode code = state();
+      WriteText(code == kSuccess ? stdout : stderr, ResultText(code) + L"\n");
+      return code == kSuccess ? kExitSuccess : kExitFailed;
     }
+    default:
+      return kExitUsage;
   }
-  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ParsedArguments parsed = ParseKxopArguments(std::vector<std::string>(argv + 1, argv + argc));
+  const ParsedArguments parsed =
+      ParseKxopArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok) {
-    Fail(FromAnsi(parsed.error));
-    WriteText(stderr, FromAnsi(KxopUsage()));
-    return 2;
+    Say(FromAnsi(parsed.error));
+    Say(L"try kxop --help");
+    return kExitUsage;
   }
   try {
     return Run(parsed.command);
   } catch (const std::exception& error) {
-    return Fail(FromAnsi(error.what()));
+    Say(FromAnsi(error.what()));
+    return kExitFailed;
   }
 }

@@ -2,19 +2,19 @@
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
-
-#include <fstream>
+#include <sstream>
 
 #include "params/sample_params_reader.h"
+#include "xml_fault.h"
 
-std::string ReadParamsFile(const std::string& path, SampleParams& params) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return "cannot open " + path;
+std::string ReadParamsText(const std::string& text, SampleParams& params) {
+  if (const auto fault = XmlFault(text)) return *fault;
   boost::property_tree::ptree tree;
   try {
-    boost::property_tree::read_xml(file, tree);
+    std::istringstream stream(text);
+    boost::property_tree::read_xml(stream, tree);
   } catch (const boost::property_tree::xml_parser_error& error) {
-    return path + ": " + error.message() + " at line " + std::to_string(error.line());
+    return "not well-formed XML: " + error.message();
   }
   SampleParamsFromTree(params, tree);
   return {};

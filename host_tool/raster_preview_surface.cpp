@@ -1,6 +1,7 @@
 #include "raster_preview_surface.h"
 
 #include <cstdlib>
+#include <cwchar>
 
 RasterPreviewSurface::RasterPreviewSurface(std::int32_t width, std::int32_t height, int dpi,
                                            const PngWriter& png, std::wstring pagePrefix)
@@ -56,14 +57,24 @@ std::int32_t RasterPreviewSurface::EndPage() { return WriteOpenPage() ? 1 : -1; 
 bool RasterPreviewSurface::WriteOpenPage() {
   if (page_ == nullptr) return true;
   GdiFlush();
-  const std::wstring path = pagePrefix_ + std::to_wstring(pagesStarted_) + L".png";
+  wchar_t number[16];
+  swprintf(number, 16, L"%03d", pagesStarted_);
+  const std::wstring path = pagePrefix_ + number + L".png";
   SelectObject(dc_, firstBitmap_);
   const bool written = png_.Write(page_, path);
   DeleteObject(page_);
   page_ = nullptr;
-  if (written) ++pagesWritten_;
+  if (written) {
+    ++pagesWritten_;
+    pagePaths_.push_back(path);
+  }
   failed_ = failed_ || !written;
   return written;
+}
+
+void RasterPreviewSurface::CountGlyph(const char16_t* text, std::int32_t length) {
+  const bool pair = length == 2 && IS_HIGH_SURROGATE(text[0]) && IS_LOW_SURROGATE(text[1]);
+  if (length == 1 || pair) ++glyphsDrawn_;
 }
 
 bool RasterPreviewSurface::Finish() { return WriteOpenPage() && !failed_; }

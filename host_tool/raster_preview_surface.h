@@ -5,13 +5,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "output_print_gdi.h"
 #include "png_writer.h"
 
 // A paged bitmap surface: every StartPage begins a white page of the paper
 // size at the resolution asked for; each page is written as PNG when it ends,
-// when the next one starts or when Finish is called. Sheets lay out in device
+// when the next one starts or when Finish is called, as the page prefix
+// followed by its number in three digits (page-3-001.png). It counts the
+// glyphs drawn: texts of one character, as sheets set their glyphs (codes,
+// captions and page numbers are longer). Sheets lay out in device
 // units of a 600-dpi printer, so the surface presents that many units per
 // inch and GDI scales them to the bitmap's pixels.
 class RasterPreviewSurface final : public DrawingSurface {
@@ -28,6 +32,8 @@ class RasterPreviewSurface final : public DrawingSurface {
   // Writes the page still open. Returns false if any page failed to write.
   bool Finish();
   int pagesWritten() const { return pagesWritten_; }
+  const std::vector<std::wstring>& pagePaths() const { return pagePaths_; }
+  int glyphsDrawn() const { return glyphsDrawn_; }
 
   std::int32_t PageWidth() override { return unitsWide_; }
   std::int32_t PageHeight() override { return unitsHigh_; }
@@ -52,10 +58,12 @@ class RasterPreviewSurface final : public DrawingSurface {
   }
   void PutText(std::int32_t x, std::int32_t y, const char16_t* text,
                std::int32_t length) override {
+    CountGlyph(text, length);
     gdi_.PutText(x, y, text, length);
   }
   void PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip,
                       const char16_t* text, std::int32_t length) override {
+    CountGlyph(text, length);
     gdi_.PutTextClipped(x, y, clip, text, length);
   }
   void MoveTo(std::int32_t x, std::int32_t y) override { gdi_.MoveTo(x, y); }
@@ -63,6 +71,7 @@ class RasterPreviewSurface final : public DrawingSurface {
 
  private:
   bool WriteOpenPage();
+  void CountGlyph(const char16_t* text, std::int32_t length);
 
   std::int32_t width_;
   std::int32_t height_;
@@ -76,6 +85,8 @@ class RasterPreviewSurface final : public DrawingSurface {
   HBITMAP page_ = nullptr;
   int pagesStarted_ = 0;
   int pagesWritten_ = 0;
+  int glyphsDrawn_ = 0;
+  std::vector<std::wstring> pagePaths_;
   bool failed_ = false;
 };
 

@@ -1,5 +1,7 @@
 // The code list decoder over arbitrary file bytes, as read from a job's code
-// list file. Besides never failing it must keep its rules:
+// list file. Besides never failing it must decode every file as the
+// reference decoder does (tests/support/code_list_reference.h) and keep its
+// rules:
 // - it appends to the list it is given and counts what it appended;
 // - lines after a first line of text give only codes above 0x2F that are
 //   Unicode scalar values (no surrogate, nothing above U+10FFFF), whatever
@@ -13,8 +15,11 @@
 #include <cstdio>
 #include <string>
 
+#include "code_list_reference.h"
+#include "code_lists/code_list_decoder.h"
+#include "encoded_text.h"
 #include "fuzz_check.h"
-#include "job/code_list_decoder.h"
+#include "sheets/code_list.h"
 
 namespace {
 
@@ -32,6 +37,8 @@ CodeList Decoded(const std::string& bytes) {
   FUZZ_CHECK(codes[0] == kAlreadyThere);
   FUZZ_CHECK(count >= 0 && static_cast<std::size_t>(count) == codes.size() - 1);
   codes.erase(codes.begin());
+  CodeList reference;
+  FUZZ_CHECK(ReferenceDecodeCodeList(bytes, reference) == count && reference == codes);
   return codes;
 }
 
@@ -42,24 +49,6 @@ bool IsHexDigit(std::uint32_t c) {
 bool IsScalarValue(std::uint32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
 bool IsCharacterCode(std::uint32_t c) { return c > kLastLowCharacter && IsScalarValue(c); }
-
-void AppendUtf16Unit(std::string& bytes, char16_t unit, bool bigEndian) {
-  const char high = static_cast<char>(unit >> 8);
-  const char low = static_cast<char>(unit & 0xFF);
-  bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-}
-
-void AppendUtf8(std::string& bytes, std::uint32_t c) {
-  if (c < 0x80) {
-    bytes += static_cast<char>(c);
-    return;
-  }
-  const int continuations = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-  const unsigned lead = continuations == 1 ? 0xC0 : continuations == 2 ? 0xE0 : 0xF0;
-  bytes += static_cast<char>(lead | c >> (6 * continuations));
-  for (int i = continuations - 1; i >= 0; --i)
-    bytes += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
-}
 
 // A file in one encoding, with its signature: ASCII text as it stands,
 // other characters as the encoding writes them (ANSI files get ASCII only).
@@ -73,10 +62,7 @@ class FileWriter {
 
   void Add(std::uint32_t c) {
     if (encoding_ == Encoding::Ansi || encoding_ == Encoding::Utf8) return AppendUtf8(bytes_, c);
-    const bool bigEndian = encoding_ == Encoding::Utf16Be;
-    if (c < 0x10000) return AppendUtf16Unit(bytes_, static_cast<char16_t>(c), bigEndian);
-    AppendUtf16Unit(bytes_, static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)), bigEndian);
-    AppendUtf16Unit(bytes_, static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)), bigEndian);
+    AppendUtf16(bytes_, c, encoding_ == Encoding::Utf16Be);
   }
   void Add(const std::string& ascii) {
     for (char c : ascii) Add(static_cast<std::uint32_t>(static_cast<unsigned char>(c)));

@@ -15,7 +15,7 @@
 #include "code_list_file.h"
 #include "code_selection.h"
 #include "fuzz_check.h"
-#include "job/code_list_decoder.h"
+#include "code_lists/code_list_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -35,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  CodeList codes;
+  std::vector<std::uint32_t> codes;
   DecodeCodeList(text, codes);
   const review::CodeSelection listed = review::CodeSelection::of(codes);
   for (std::uint32_t code : codes) FUZZ_CHECK(listed.contains(code));
-  CodeList reread;
+  std::vector<std::uint32_t> reread;
   DecodeCodeList(review::codeListText(codes), reread);
   codes.erase(std::remove(codes.begin(), codes.end(), 0u), codes.end());
   FUZZ_CHECK(reread == codes);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "file_bytes.h"
-#include "job/code_list_decoder.h"
+#include "code_lists/code_list_decoder.h"
 
 namespace review {
 
@@ -25,7 +25,7 @@ bool writeCodeListFile(const std::filesystem::path& path, const std::vector<uint
 std::optional<std::vector<uint32_t>> readCodeListFile(const std::filesystem::path& path) {
   const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(path);
   if (!bytes) return std::nullopt;
-  CodeList codes;
+  std::vector<uint32_t> codes;
   DecodeCodeList(std::string(bytes->begin(), bytes->end()), codes);
   return codes;
 }

@@ -1,6 +1,6 @@
 #include "job/code_list_reader.h"
 
-#include "job/code_list_decoder.h"
+#include "code_lists/code_list_decoder.h"
 #include "job/input_files.h"
 #include "platform/system_calls.h"
 

@@ -11,6 +11,7 @@
 
 #include "output_print_results.h"
 #include "params/sample_params_reader.h"
+#include "params/tree_depth.h"
 #include "platform/run_on_stack.h"
 
 namespace {
@@ -49,19 +50,6 @@ std::int32_t LeadingInteger(const std::string& text) {
 constexpr std::size_t kStackBytesPerTag = 1100;
 constexpr std::size_t kReaderStackBytes = 4 * kStackBytesPerTag * kMaxDescriptionTags + (1 << 20);
 
-// The number of levels below the document, walked without recursion.
-std::size_t DepthOf(const ptree& document) {
-  std::size_t deepest = 0;
-  std::vector<std::pair<const ptree*, std::size_t>> pending{{&document, 0}};
-  while (!pending.empty()) {
-    const auto [node, depth] = pending.back();
-    pending.pop_back();
-    deepest = std::max(deepest, depth);
-    for (const auto& child : *node) pending.emplace_back(&child.second, depth + 1);
-  }
-  return deepest;
-}
-
 // Runs on the reader's thread: everything that touches the tree.
 ResultCode ReadText(JobDescription& job, const std::string& text) {
   ptree tree;
@@ -71,7 +59,7 @@ ResultCode ReadText(JobDescription& job, const std::string& text) {
   } catch (const boost::property_tree::ptree_error&) {
     return kBadData;
   }
-  if (DepthOf(tree) > kMaxDescriptionDepth) return kBadData;
+  if (TreeDepth(tree) > kMaxDescriptionDepth) return kBadData;
   const auto printFiles = tree.get_child_optional("root.printFiles");
   if (!printFiles) return kBadData;
 

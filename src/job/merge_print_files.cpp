@@ -4,7 +4,6 @@
 #include "job/job_directories.h"
 #include "job/merged_name.h"
 #include "job/staged_files.h"
-#include "job/time_stamp.h"
 #include "platform/code_page.h"
 #include "platform/system_calls.h"
 
@@ -14,10 +13,10 @@ namespace {
 // every later one is merged into it.
 ResultCode AddToMerge(PrintJob& job, const std::u16string& source, bool first,
                       std::u16string& target) {
-  WaitOneSecond();
   std::u16string libraryFilePath;
   std::u16string unusedFontPath;
-  ResultCode result = NameStagedFiles(source, CurrentTimeStamp(), libraryFilePath, unusedFontPath);
+  ResultCode result =
+      NameStagedFiles(source, job.buildStamps.Next(), libraryFilePath, unusedFontPath);
   if (result == 0) result = ConvertToLibraryFile(job, source, libraryFilePath);
   if (result == 0 && job.params.newLine) {
     CodeList codes;

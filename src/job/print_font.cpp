@@ -2,18 +2,16 @@
 
 #include "job/font_preparation.h"
 #include "job/job_directories.h"
-#include "job/time_stamp.h"
 #include "platform/system_calls.h"
 
 namespace {
 
 // Each step runs only while the ones before it succeeded; codes, when
 // given, receive the code set.
-ResultCode RunFontSteps(const PrintJob& job, const std::u16string& name, std::u16string& faceName,
+ResultCode RunFontSteps(PrintJob& job, const std::u16string& name, std::u16string& faceName,
                         CodeList* codes, bool renumber) {
   const std::u16string source = Directories().input + name;
-  WaitOneSecond();
-  const TimeStamp stamp = CurrentTimeStamp();
+  const TimeStamp stamp = job.buildStamps.Next();
   std::u16string libraryFilePath, fontPath;
   ResultCode result = NameStagedFiles(source, stamp, libraryFilePath, fontPath);
   if (result == 0) result = ConvertToLibraryFile(job, source, libraryFilePath);
@@ -35,12 +33,12 @@ ResultCode RunFontSteps(const PrintJob& job, const std::u16string& name, std::u1
 
 }  // namespace
 
-ResultCode BuildPrintFont(const PrintJob& job, const std::u16string& name,
-                          std::u16string& faceName, bool renumber) {
+ResultCode BuildPrintFont(PrintJob& job, const std::u16string& name, std::u16string& faceName,
+                          bool renumber) {
   return RunFontSteps(job, name, faceName, nullptr, renumber);
 }
 
-ResultCode BuildPrintFontWithCodes(const PrintJob& job, const std::u16string& name,
+ResultCode BuildPrintFontWithCodes(PrintJob& job, const std::u16string& name,
                                    std::u16string& faceName, CodeList& codes, bool renumber) {
   return RunFontSteps(job, name, faceName, &codes, renumber);
 }

@@ -12,13 +12,14 @@
 // one after the other. Its face name is the stamp that names its staged
 // files; the staged library file is gone again when it returns.
 
-// Makes the print font of one glyph file and hands back its face name.
-ResultCode BuildPrintFont(const PrintJob& job, const std::u16string& name,
-                          std::u16string& faceName, bool renumber);
+// Makes the print font of one glyph file, under the job's next build stamp,
+// and hands back its face name.
+ResultCode BuildPrintFont(PrintJob& job, const std::u16string& name, std::u16string& faceName,
+                          bool renumber);
 
 // As BuildPrintFont; codes receives the file's own code set, read before
 // any renumbering.
-ResultCode BuildPrintFontWithCodes(const PrintJob& job, const std::u16string& name,
+ResultCode BuildPrintFontWithCodes(PrintJob& job, const std::u16string& name,
                                    std::u16string& faceName, CodeList& codes, bool renumber);
 
 #endif  // OUTPUT_PRINT_JOB_PRINT_FONT_H

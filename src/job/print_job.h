@@ -3,6 +3,7 @@
 
 #include "job/font_builder.h"
 #include "job/job_description.h"
+#include "job/time_stamp.h"
 #include "sheets/code_list.h"
 
 // One library-check job: what its description says (filled by
@@ -16,6 +17,7 @@ struct PrintJob : JobDescription {
   FontBuilder fontBuilder;
   CodeList codes;           // every sheet's code list
   CodeList lineStartCodes;  // first code of each merged file
+  BuildStamps buildStamps;  // of the fonts and merged files built
 };
 
 #endif  // OUTPUT_PRINT_JOB_PRINT_JOB_H

@@ -5,9 +5,17 @@
 #include "platform/ascii_text.h"
 #include "platform/clock.h"
 
-void WaitOneSecond() { Clock().waitOneSecond(); }
-
 TimeStamp CurrentTimeStamp() { return Clock().now(); }
+
+TimeStamp BuildStamps::Next() {
+  if (any_)
+    Clock().waitUntilAfter(last_);
+  else
+    Clock().waitOneSecond();
+  any_ = true;
+  last_ = Clock().now();
+  return last_;
+}
 
 std::u16string StampNumberText(TimeStamp stamp) {
   // Cut to 32 bits first: long is 64 bits on the native build.

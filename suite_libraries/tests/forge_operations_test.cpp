@@ -43,6 +43,12 @@ struct ConversionCase {
     GlyphFileFormat libraryFormat;
 };
 
+// Test names and failures show the case, not its bytes.
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+    *out << c.glyphFile << (c.width == CodeWidth::Narrow ? " as VEC/BEC" : " as VECX/BECX")
+         << (c.converts ? " converts" : " is refused");
+}
+
 class GlyphFileConversion : public ForgeOperations, public ::testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(GlyphFileConversion, AcceptsOnlyItsWidthAndYieldsTheFamilysLibrary) {

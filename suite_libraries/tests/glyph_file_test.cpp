@@ -52,6 +52,9 @@ struct FormatCase {
     const char* magic;
 };
 
+// Test names and failures show the case, not its bytes.
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << '"' << c.magic << '"'; }
+
 class GlyphFileKinds : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(GlyphFileKinds, RoundTripsEveryFieldUnderItsMagic) {
@@ -89,6 +92,8 @@ struct Corruption {
     size_t offset;
     std::vector<uint8_t> replacement;  // empty: append a byte instead
 };
+
+void PrintTo(const Corruption& c, std::ostream* out) { *out << c.name; }
 
 class GlyphFileCorruptions : public ::testing::TestWithParam<Corruption> {};
 

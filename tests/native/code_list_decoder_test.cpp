@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "job/code_list_decoder.h"
+#include "code_lists/code_list_decoder.h"
+#include "sheets/code_list.h"
 
 namespace {
 

@@ -341,6 +341,49 @@ TEST_F(JobMachine, UnknownKindsAreRefusedBeforeAnythingIsBuilt) {
   EXPECT_EQ(InputFiles(), Names{u"a.vec"});
 }
 
+// Every font of a job gets a stamp of its own second, the first after a
+// whole second's wait; a later font waits only until the clock has passed
+// the stamp before it, which printing the font before may have done. Also
+// for a merge, whose files are stamped one by one before the merged font.
+TEST_F(JobMachine, FontsWaitOnlyUntilTheClockHasPassedTheStampBefore) {
+  struct Case {
+    const char* what;
+    std::int64_t printingMilliseconds;
+    bool merge;
+    std::vector<std::int64_t> waits;
+    Names stamps;
+  };
+  const Case cases[] = {
+      {"printing takes no time",
+       0,
+       false,
+       {1000, 1000, 1000, 1000},
+       {u"1001", u"1002", u"1003", u"1004"}},
+      {"printing takes 650 ms",
+       650,
+       false,
+       {1000, 350, 350, 350},
+       {u"1001", u"1002", u"1003", u"1004"}},
+      {"printing takes 2.5 s", 2500, false, {1000, 0, 0, 0}, {u"1001", u"1003", u"1006", u"1008"}},
+      {"a merge of four files", 2500, true, {1000, 1000, 1000, 1000, 1000}, {u"1005"}},
+  };
+  for (const Case& c : cases) {
+    for (const char16_t* name : {u"a.vec", u"b.vec", u"c.vec", u"d.vec"})
+      PutGlyphFile(name, {0x4E00, 0x4E01});
+    clock.Set(kStart);
+    fontBuilder.faces.clear();
+    printer.printingMilliseconds = c.printingMilliseconds;
+    EXPECT_EQ(
+        Run(std::string("<root><sampleType>3</sampleType><merge>") + (c.merge ? "true" : "false") +
+            "</merge><printFiles><f>a.vec</f><f>b.vec</f><f>c.vec</f><f>d.vec</f>"
+            "</printFiles></root>"),
+        0)
+        << c.what;
+    EXPECT_EQ(clock.waits(), c.waits) << c.what;
+    EXPECT_EQ(fontBuilder.faces, c.stamps) << c.what;
+  }
+}
+
 // Pages go to the printer in 16 bits; the sheet filters with the full range.
 TEST_F(JobMachine, PrintRangeAndOrientationReachThePrinter) {
   PutGlyphFile(u"a.vec", {0x4E2D});

@@ -17,13 +17,15 @@
 
 class FakePrinter::Opened : public PrinterDocument {
  public:
-  Opened(Document& record, bool refuses) : record_(record), refuses_(refuses) {}
+  Opened(Document& record, bool refuses, std::int64_t printingMilliseconds)
+      : record_(record), refuses_(refuses), printingMilliseconds_(printingMilliseconds) {}
   ~Opened() override {
     if (record_.end == End::Open) record_.end = End::Aborted;
   }
   DrawingSurface& Surface() override { return record_.surface; }
   ResultCode Close() override {
     record_.end = End::Closed;
+    FakeClock::Pass(printingMilliseconds_);
     return refuses_ ? kStartDocFailed : 0;
   }
   void Abort() override { record_.end = End::Aborted; }
@@ -31,6 +33,7 @@ class FakePrinter::Opened : public PrinterDocument {
  private:
   Document& record_;
   bool refuses_;
+  std::int64_t printingMilliseconds_;
 };
 
 FakePrinter* FakePrinter::installed_ = nullptr;
@@ -57,7 +60,8 @@ ResultCode FakePrinter::Open(const std::u16string& name, std::uint16_t fromPage,
   record.landscape = landscape;
   record.fonts = RegisteredPrivateFonts();
   record.surface.ShowFaces();
-  document = std::make_unique<Opened>(record, printer.refusesDocuments);
+  document =
+      std::make_unique<Opened>(record, printer.refusesDocuments, printer.printingMilliseconds);
   return 0;
 }
 
@@ -197,15 +201,32 @@ void FakeFontBuilder::Register() {
 
 // The clock.
 
-std::int64_t FakeClock::now_ = 0;
+std::int64_t FakeClock::milliseconds_ = 0;
+std::vector<std::int64_t> FakeClock::waits_;
 
 FakeClock::FakeClock(std::int64_t start) : saved_(Clock()) {
-  now_ = start;
-  Clock().now = [] { return now_; };
-  Clock().waitOneSecond = [] { ++now_; };
+  Set(start);
+  Clock().now = [] { return milliseconds_ / 1000; };
+  Clock().waitOneSecond = [] {
+    waits_.push_back(1000);
+    milliseconds_ += 1000;
+  };
+  Clock().waitUntilAfter = [](std::int64_t second) {
+    const std::int64_t wait =
+        std::clamp<std::int64_t>((second + 1) * 1000 - milliseconds_, 0, 1000);
+    waits_.push_back(wait);
+    milliseconds_ += wait;
+  };
 }
 
 FakeClock::~FakeClock() { Clock() = saved_; }
+
+void FakeClock::Set(std::int64_t second) {
+  milliseconds_ = second * 1000;
+  waits_.clear();
+}
+
+void FakeClock::Pass(std::int64_t milliseconds) { milliseconds_ += milliseconds; }
 
 // The machine.
 

@@ -39,6 +39,8 @@ class FakePrinter {
   ResultCode openFailure = 0;
   // Closing gives kStartDocFailed, as a printer that refuses the document.
   bool refusesDocuments = false;
+  // How long the fake clock goes on while a document prints (on closing).
+  std::int64_t printingMilliseconds = 0;
 
   const std::deque<Document>& documents() const { return documents_; }
 
@@ -79,8 +81,8 @@ class FakeFontBuilder {
   std::set<std::string> removed_;
 };
 
-// A clock of its own, installed while it lives: the wait moves it on one
-// second at once.
+// A clock of its own, installed while it lives, in milliseconds: a wait
+// moves it on at once, as far as the wait asked, and is recorded.
 class FakeClock {
  public:
   explicit FakeClock(std::int64_t start);
@@ -88,8 +90,16 @@ class FakeClock {
   FakeClock& operator=(const FakeClock&) = delete;
   ~FakeClock();
 
+  // Puts the clock at the start of a second and forgets the waits.
+  void Set(std::int64_t second);
+  // Time passing outside the waits (a printer at work).
+  static void Pass(std::int64_t milliseconds);
+  // The milliseconds of every wait, in order.
+  const std::vector<std::int64_t>& waits() const { return waits_; }
+
  private:
-  static std::int64_t now_;
+  static std::int64_t milliseconds_;
+  static std::vector<std::int64_t> waits_;
   ClockCalls saved_;
 };
 

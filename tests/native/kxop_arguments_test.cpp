@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-
 #include "kxop_arguments.h"
 #include "params_file.h"
 
@@ -10,16 +7,48 @@ namespace {
 
 ParsedArguments Parse(std::vector<std::string> arguments) { return ParseKxopArguments(arguments); }
 
-TEST(KxopArguments, PreviewTakesItsOptions) {
-  const ParsedArguments parsed = Parse(
-      {"preview", "--kind", "5", "--dpi", "300", "--paper", "Letter", "--landscape", "--out", "o"});
+TEST(KxopArguments, OptionsStandAnywhereInEitherForm) {
+  const std::vector<std::vector<std::string>> spellings = {
+      {"preview", "--kind", "5", "--dpi", "300", "--paper", "Letter", "--landscape", "--out", "o"},
+      {"--kind=multi-contrast", "preview", "--out=o", "--landscape", "--paper=letter", "--dpi=300"},
+      {"--out", "o", "--dpi", "300", "--paper", "LETTER", "--landscape", "preview", "--kind",
+       "Multi-Contrast"},
+  };
+  for (const auto& arguments : spellings) {
+    const ParsedArguments parsed = Parse(arguments);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const KxopCommand& command = parsed.command;
+    EXPECT_EQ(command.verb, Verb::Preview);
+    EXPECT_EQ(command.kind, 5);
+    EXPECT_EQ(command.dpi, 300);
+    EXPECT_STREQ(command.paper.name, "Letter");
+    EXPECT_TRUE(command.landscape);
+    EXPECT_EQ(command.outDir, "o");
+  }
+}
+
+TEST(KxopArguments, ProofTakesFilesAndTheSheetsSettings) {
+  const ParsedArguments parsed =
+      Parse({"proof", "a.vec", "--kind", "list", "b.becx", "--ref=r.ttf", "--codes", "c.txt",
+             "--copies", "2", "--pages", "3-5", "--landscape", "--size", "300", "--", "-odd.vec"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
-  EXPECT_EQ(parsed.command.verb, Verb::Preview);
-  EXPECT_EQ(parsed.command.kind, 5);
-  EXPECT_EQ(parsed.command.dpi, 300);
-  EXPECT_STREQ(parsed.command.paper.name, "Letter");
-  EXPECT_TRUE(parsed.command.landscape);
-  EXPECT_EQ(parsed.command.outDir, "o");
+  const KxopCommand& command = parsed.command;
+  EXPECT_EQ(command.verb, Verb::Proof);
+  EXPECT_EQ(command.kind, 1);
+  EXPECT_EQ(command.files, (std::vector<std::string>{"a.vec", "b.becx", "-odd.vec"}));
+  EXPECT_EQ(command.refFile, "r.ttf");
+  EXPECT_EQ(command.codesFile, "c.txt");
+  EXPECT_EQ(command.copies, 2);
+  EXPECT_EQ(command.firstPage, 3);
+  EXPECT_EQ(command.lastPage, 5);
+  EXPECT_TRUE(command.landscape);
+  EXPECT_EQ(command.size, 300);
+
+  const ParsedArguments onePage = Parse({"proof", "a.vec", "--kind", "0", "--pages", "4"});
+  ASSERT_TRUE(onePage.ok) << onePage.error;
+  EXPECT_EQ(onePage.command.firstPage, 4);
+  EXPECT_EQ(onePage.command.lastPage, 4);
+  EXPECT_EQ(onePage.command.size, 240);
 }
 
 TEST(KxopArguments, OtherCommands) {
@@ -30,22 +59,58 @@ TEST(KxopArguments, OtherCommands) {
   const ParsedArguments test = Parse({"testprint", "--kind", "0", "--params", "p.xml"});
   ASSERT_TRUE(test.ok) << test.error;
   EXPECT_EQ(test.command.paramsFile, "p.xml");
+  const ParsedArguments codes = Parse({"codes", "list.txt"});
+  EXPECT_EQ(codes.command.verb, Verb::Codes);
+  EXPECT_EQ(codes.command.files, std::vector<std::string>{"list.txt"});
+}
+
+TEST(KxopArguments, HelpAndVersionWinOverEverythingElse) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"frobnicate", "--help"}, {"print", "--kind", "9", "--help"}}) {
+    const ParsedArguments parsed = Parse(arguments);
+    EXPECT_TRUE(parsed.ok) << arguments[0];
+    EXPECT_EQ(parsed.command.verb, Verb::Help) << arguments[0];
+  }
+  EXPECT_EQ(Parse({"state", "--version"}).command.verb, Verb::Version);
+  const std::string usage = KxopUsage();
+  for (const char* word : {"proof", "print", "preview", "testprint", "codes", "state",
+                           "0 bold-and-thin", "5 multi-contrast", "Exit status: 0", "2 a usage"})
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
 TEST(KxopArguments, BadArgumentsSayWhatIsWrong) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{}, "no command given"},
-      {{"frobnicate"}, "unknown command frobnicate"},
-      {{"state", "x"}, "state takes no arguments"},
-      {{"print"}, "print takes one job description file, or -"},
+      {{"frobnicate"},
+       "unknown command 'frobnicate' (commands: proof, print, preview, testprint, codes, state)"},
+      {{"state", "x"}, "unexpected argument 'x': state takes no arguments"},
+      {{"print"}, "print takes one job description file, or - for standard input"},
+      {{"print", "a.xml", "b.xml"},
+       "unexpected argument 'b.xml': print takes one job description file, or - for standard "
+       "input"},
+      {{"proof", "--kind", "1"}, "proof takes one or more glyph files"},
+      {{"proof", "a.vec"}, "proof needs --kind"},
       {{"preview", "--out", "o"}, "preview needs --kind"},
       {{"preview", "--kind", "1"}, "preview needs --out"},
-      {{"preview", "--kind", "6", "--out", "o"}, "--kind takes a number from 0 to 5"},
-      {{"preview", "--kind", "1x", "--out", "o"}, "--kind takes a number from 0 to 5"},
-      {{"preview", "--kind", "1", "--dpi", "0", "--out", "o"}, "--dpi takes a number from 36 to 1200"},
-      {{"preview", "--kind", "1", "--paper", "B5", "--out", "o"}, "--paper takes A4, A3 or Letter"},
+      {{"preview", "--kind", "6", "--out", "o"},
+       "--kind takes a number or a name (0 bold-and-thin, 1 list, 2 contrast, 3 text, 4 library, "
+       "5 multi-contrast), not '6'"},
+      {{"preview", "--kind", "1", "--dpi", "0", "--out", "o"},
+       "--dpi takes a number from 36 to 1200, not '0'"},
+      {{"preview", "--kind", "1", "--paper", "B5", "--out", "o"},
+       "--paper takes A4, A3 or Letter, not 'B5'"},
       {{"preview", "--kind"}, "--kind needs a value"},
-      {{"testprint", "--kind", "1", "--dpi", "300"}, "unknown option --dpi"},
+      {{"preview", "--landscape=yes"}, "--landscape takes no value"},
+      {{"testprint", "--kind", "1", "--dpi", "300"}, "testprint does not take --dpi"},
+      {{"proof", "a.vec", "--kind", "1", "--pages", "5-3"},
+       "--pages takes FROM-TO (as 2-5) or one page, counted from 1, not '5-3'"},
+      {{"proof", "a.vec", "--kind", "1", "--copies", "0"},
+       "--copies takes a number from 1 to 99, not '0'"},
+      {{"proof", "a.vec", "--kind", "1", "--size", "24pt"},
+       "--size takes tenths of a point from 10 to 2000 (240 is 24 pt), not '24pt'"},
+      {{"proof", "a.vec", "--kind", "1", "--ref="}, "--ref: an empty value"},
+      {{"state", "--frob"}, "unknown option --frob"},
+      {{"state", "-x"}, "unknown option -x"},
   };
   for (const auto& [arguments, error] : cases) {
     const ParsedArguments parsed = Parse(arguments);
@@ -60,18 +125,15 @@ TEST(KxopArguments, PaperPixelsAtTheResolution) {
   EXPECT_EQ(PaperPixels(215.9, 100), 850);
 }
 
-TEST(ParamsFile, ReadsRootKeysAndReportsBadFiles) {
-  const std::string path = testing::TempDir() + "kxop_params.xml";
-  std::ofstream(path) << "<root><fontSize1>240</fontSize1><startPage>2</startPage></root>";
+TEST(ParamsText, ReadsRootKeysAndNamesWhereTheXmlBreaks) {
   SampleParams params;
-  EXPECT_EQ(ReadParamsFile(path, params), "");
+  EXPECT_EQ(ReadParamsText("<root><fontSize1>240</fontSize1><startPage>2</startPage></root>",
+                           params),
+            "");
   EXPECT_EQ(params.fontSize1, 240);
   EXPECT_EQ(params.startPage, 2);
-
-  std::ofstream(path) << "<root><fontSize1>240</root>";
-  EXPECT_NE(ReadParamsFile(path, params).find("line 1"), std::string::npos);
-  EXPECT_EQ(ReadParamsFile(path + ".missing", params), "cannot open " + path + ".missing");
-  std::remove(path.c_str());
+  EXPECT_EQ(ReadParamsText("<root>\n  <fontSize1>240</root>", params),
+            "not well-formed XML at line 2, column 23: invalid closing tag name");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 """kxop preview writes one PNG per page at the paper size and resolution asked
-for, with ink on every page and none outside the sheet's margins."""
+for, with ink on every page and none outside the sheet's margins, numbered
+in three digits; it removes its own stale pages of the kind first and prints
+the path of every page it wrote."""
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from png_image import PngImage  # noqa: E402
@@ -23,16 +26,30 @@ def preview(root, build, out, kind, *options):
     folder = os.path.join(out, f"kind{kind}" + "".join(options).replace("-", ""))
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    run = subprocess.run([os.path.join(root, "scripts", "wine-run.sh"), build,
-                          os.path.join(build, "bin", "kxop.exe"), "preview", "--kind", str(kind),
-                          "--dpi", "100", "--params", win(os.path.join(out, "params.xml")),
-                          *options, "--out", win(folder)],
-                         capture_output=True, text=True)
-    assert run.returncode == 0, f"kind {kind}: {run.stdout}{run.stderr}"
-    match = re.search(r"pages (\d+) \((\d+)x(\d+)\) column capacity (-?\d+)", run.stdout)
-    assert match, run.stdout
-    pages = sorted(os.listdir(folder), key=lambda n: int(re.findall(r"\d+", n)[-1]))
-    assert len(pages) == int(match.group(1)) and pages, (kind, pages, run.stdout)
+    stale, other_kind = f"page-{kind}-099.png", f"page-{(kind + 1) % 6}-001.png"
+    for name in (stale, other_kind):
+        open(os.path.join(folder, name), "w").close()
+    # Output into a file: a pipe would stay open as long as Wine's system
+    # processes, which inherit it.
+    with tempfile.TemporaryFile("w+") as output:
+        status = subprocess.run([os.path.join(root, "scripts", "wine-run.sh"), build,
+                                 os.path.join(build, "bin", "kxop.exe"), "preview", "--kind",
+                                 str(kind), "--dpi", "100", "--params",
+                                 win(os.path.join(out, "params.xml")), *options,
+                                 "--out", win(folder)],
+                                stdout=output, stderr=subprocess.STDOUT).returncode
+        output.seek(0)
+        said = output.read()
+    assert status == 0, f"kind {kind}: {said}"
+    match = re.search(r"pages (\d+) \((\d+)x(\d+)\) column capacity (-?\d+)", said)
+    assert match, said
+    names = set(os.listdir(folder))
+    assert stale not in names and other_kind in names, (kind, sorted(names))
+    pages = sorted(names - {other_kind})
+    assert all(re.fullmatch(rf"page-{kind}-\d{{3}}\.png", p) for p in pages), pages
+    assert len(pages) == int(match.group(1)) and pages, (kind, pages, said)
+    printed = [line.rsplit("\\", 1)[-1] for line in said.splitlines() if line.endswith(".png")]
+    assert printed == pages, (printed, pages)
     return [os.path.join(folder, p) for p in pages], (int(match.group(2)), int(match.group(3))), \
         int(match.group(4))
 

@@ -1,10 +1,14 @@
 """Turns the documents the virtual printer spooled into PDF and PNG pages.
 
-usage: collect.py SPOOL_DIR OUT_DIR [--since LIST_FILE]
-Writes NN-title.pdf and NN-title-P.png per document and prints one line per
-document (file, title, pages). With --since, documents listed in LIST_FILE
-(one file name per line, as written by --list) are skipped.
+usage: collect.py SPOOL_DIR OUT_DIR [--since LIST_FILE] [--dpi N]
+       collect.py --list SPOOL_DIR
+Writes NN-title.pdf and NN-title-PPP.png per document, the pages rendered
+from the PDF (so that landscape pages stand upright) at N dpi (default 150),
+and prints one line per document (file, title, pages). With --since,
+documents listed in LIST_FILE (one file name per line, as written by --list)
+are skipped. NN goes on from the PDFs already in OUT_DIR.
 """
+import argparse
 import os
 import re
 import subprocess
@@ -19,30 +23,54 @@ def safe_name(title):
     return name[:60] or "untitled"
 
 
-def main(argv):
-    if len(argv) == 3 and argv[1] == "--list":
-        print("\n".join(os.path.basename(p) for p in spool.documents(argv[2])))
-        return 0
-    if len(argv) not in (3, 5):
-        print(__doc__, file=sys.stderr)
-        return 2
-    spool_dir, out_dir = argv[1], argv[2]
-    skip = set()
-    if len(argv) == 5:
-        with open(argv[4]) as f:
-            skip = {line.strip() for line in f if line.strip()}
+class Collected:
+    """One document as written: its PDF, title, page count and PNG pages."""
+
+    def __init__(self, pdf, title, pages, pngs):
+        self.pdf, self.title, self.pages, self.pngs = pdf, title, pages, pngs
+
+
+def listed(spool_dir):
+    """The names of the documents spooled so far, for a later skip."""
+    return {os.path.basename(p) for p in spool.documents(spool_dir)}
+
+
+def collect(spool_dir, out_dir, skip=(), dpi=150):
+    """Writes PDF and PNG pages of every document not in skip."""
     os.makedirs(out_dir, exist_ok=True)
-    existing = len([n for n in os.listdir(out_dir) if n.endswith(".pdf")])
+    number = len([n for n in os.listdir(out_dir) if n.endswith(".pdf")])
+    written = []
     for path in spool.documents(spool_dir):
         if os.path.basename(path) in skip:
             continue
-        existing += 1
+        number += 1
         title = spool.title(path)
         pages = spool.page_count(path)
-        stem = os.path.join(out_dir, f"{existing:02d}-{safe_name(title)}")
+        stem = os.path.join(out_dir, f"{number:02d}-{safe_name(title)}")
         subprocess.run(["ps2pdf", path, stem + ".pdf"], check=True)
-        spool.render_png(path, stem, dpi=100, first=1, last=max(pages, 1))
-        print(f"{os.path.basename(stem)}.pdf\t{title}\t{pages} page(s)")
+        subprocess.run(["gs", "-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=png16m",
+                        f"-r{dpi}", f"-sOutputFile={stem}-%03d.png", stem + ".pdf"], check=True)
+        pngs = [f"{stem}-{n:03d}.png" for n in range(1, pages + 1)]
+        written.append(Collected(stem + ".pdf", title, pages, [p for p in pngs if os.path.exists(p)]))
+    return written
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "--list":
+        print("\n".join(sorted(listed(argv[2]))))
+        return 0
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("spool_dir")
+    parser.add_argument("out_dir")
+    parser.add_argument("--since")
+    parser.add_argument("--dpi", type=int, default=150)
+    args = parser.parse_args(argv[1:])
+    skip = set()
+    if args.since:
+        with open(args.since) as f:
+            skip = {line.strip() for line in f if line.strip()}
+    for document in collect(args.spool_dir, args.out_dir, skip, args.dpi):
+        print(f"{os.path.basename(document.pdf)}\t{document.title}\t{document.pages} page(s)")
     return 0
 
 

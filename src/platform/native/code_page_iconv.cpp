@@ -20,16 +20,26 @@ class Converter {
 
   // Empty on any failure, as the Windows conversions report.
   std::vector<char> Convert(const char* input, std::size_t size) {
-    if (handle_ == reinterpret_cast<iconv_t>(-1) || size == 0) return {};
-    iconv(handle_, nullptr, nullptr, nullptr, nullptr);  // a failed call may leave a state
+    if (size == 0) return {};
     std::vector<char> output(size * 4 + 4);
-    char* in = const_cast<char*>(input);
-    char* out = output.data();
-    std::size_t inLeft = size;
-    std::size_t outLeft = output.size();
-    if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return {};
-    output.resize(output.size() - outLeft);
+    std::size_t written = output.size();
+    if (!ConvertInto(input, size, output.data(), written)) return {};
+    output.resize(written);
     return output;
+  }
+
+  // Converts into output, of room bytes; written becomes the bytes written.
+  // False on any failure: a sequence it does not map, too little room.
+  bool ConvertInto(const char* input, std::size_t size, char* output, std::size_t& written) {
+    if (handle_ == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);  // a failed call may leave a state
+    char* in = const_cast<char*>(input);
+    char* out = output;
+    std::size_t inLeft = size;
+    std::size_t outLeft = written;
+    if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return false;
+    written -= outLeft;
+    return true;
   }
 
  private:
@@ -63,6 +73,20 @@ std::u16string NarrowToWide(const char* text) {
 
 // The whole length, embedded NULs included, as on Windows.
 std::u16string NarrowToWide(const std::string& text) { return WideOf(text.data(), text.size()); }
+
+// CP936 gives one unit for one byte at most.
+bool NarrowToWideStrictly(const std::string& text, std::u16string& wide) {
+  const std::size_t start = wide.size();
+  wide.resize(start + text.size());
+  std::size_t written = text.size() * 2;
+  if (!ToWide().ConvertInto(text.data(), text.size(), reinterpret_cast<char*>(&wide[start]),
+                            written)) {
+    wide.resize(start);
+    return false;
+  }
+  wide.resize(start + written / 2);
+  return true;
+}
 
 std::string WideToNarrow(const std::u16string& text) {
   const std::vector<char> bytes =

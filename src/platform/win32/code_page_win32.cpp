@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <climits>
+
 #include "platform/code_page.h"
 #include "platform/win32/wide_text.h"
 
@@ -25,6 +27,19 @@ std::u16string NarrowToWide(const std::string& text) {
   if (MultiByteToWideChar(CP_ACP, 0, text.data(), size, WideBuffer(wide), units) == 0)
     return {};
   return wide;
+}
+
+// No ANSI code page gives more units than bytes.
+bool NarrowToWideStrictly(const std::string& text, std::u16string& wide) {
+  if (text.empty()) return true;
+  if (text.size() > INT_MAX) return false;
+  const std::size_t start = wide.size();
+  const int size = static_cast<int>(text.size());
+  wide.resize(start + text.size());
+  const int units = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), size,
+                                        WideBuffer(wide) + start, size);
+  wide.resize(start + static_cast<std::size_t>(units > 0 ? units : 0));
+  return units > 0;
 }
 
 std::string WideToNarrow(const std::u16string& text) {

@@ -1,4 +1,4 @@
-#include "job/utf8_decoder.h"
+#include "code_lists/utf8_decoder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef OUTPUT_PRINT_JOB_UTF8_DECODER_H
-#define OUTPUT_PRINT_JOB_UTF8_DECODER_H
+#ifndef OUTPUT_PRINT_CODE_LISTS_UTF8_DECODER_H
+#define OUTPUT_PRINT_CODE_LISTS_UTF8_DECODER_H
 
 #include <string>
 
@@ -7,4 +7,4 @@
 // surrogate, beyond U+10FFFF, cut short) gives one U+FFFD.
 std::u32string DecodeUtf8(const std::string& bytes);
 
-#endif  // OUTPUT_PRINT_JOB_UTF8_DECODER_H
+#endif  // OUTPUT_PRINT_CODE_LISTS_UTF8_DECODER_H

@@ -1,0 +1,22 @@
+#ifndef OUTPUT_PRINT_HOST_TOOL_HOST_FILES_H
+#define OUTPUT_PRINT_HOST_TOOL_HOST_FILES_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job_check.h"
+
+// The bytes of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::wstring& path);
+
+bool IsFile(const std::wstring& path);
+
+// The names of the files in folder (ending with a backslash) that match a
+// pattern such as "*.otf".
+std::vector<std::wstring> FilesMatching(const std::wstring& folder, const wchar_t* pattern);
+
+// The input directory of the component, for the job check.
+InputFolder ComponentInputFolder();
+
+#endif  // OUTPUT_PRINT_HOST_TOOL_HOST_FILES_H

@@ -1,0 +1,57 @@
+#include "job_runner.h"
+
+#include "console_text.h"
+#include "font_watch.h"
+#include "host_files.h"
+#include "input_folders.h"
+#include "job_check.h"
+#include "kxop_arguments.h"
+#include "output_print.h"
+#include "output_print_results.h"
+
+namespace {
+
+std::wstring FontLine(std::size_t built, const JobPlan& plan) {
+  const std::size_t fonts = plan.fontSources.size() + (plan.merges ? 1 : 0);
+  std::wstring line = L"font " + std::to_wstring(built);
+  if (built > fonts) return line + L" built";
+  line += L" of " + std::to_wstring(fonts) + L" built: ";
+  if (built <= plan.fontSources.size()) return line + FromAnsi(plan.fontSources[built - 1]);
+  return line + L"the merge of the print files";
+}
+
+}  // namespace
+
+std::wstring ResultText(ResultCode code) {
+  std::wstring text = std::to_wstring(code);
+  if (code >= 0 && code < kResultCount) text += L" " + FromGbk(kResultTable[code].message);
+  return text;
+}
+
+int RunJobText(const OutputPrint& dll, const std::string& text, const std::wstring& label) {
+  auto* print = dll.Get<decltype(KXOP_Printer)>("KXOP_Printer");
+  if (print == nullptr) {
+    Say(L"output_print.dll has no KXOP_Printer");
+    return kExitFailed;
+  }
+  const JobCheck check = CheckJobDescription(text, ComponentInputFolder());
+  for (const std::string& warning : check.warnings) Warn(label + L": " + FromAnsi(warning));
+  for (const std::string& error : check.errors) Say(label + L": " + FromAnsi(error));
+  if (!check.errors.empty()) {
+    Say(label + L": not run");
+    return kExitFailed;
+  }
+
+  FontWatch watch([&](std::size_t built) { Say(FontLine(built, check.plan)); });
+  const ResultCode result = print(text.c_str());
+  const std::size_t built = watch.Stop();
+  if (result == kSuccess) {
+    WriteText(stdout, ResultText(result) + L"\n");
+    return kExitSuccess;
+  }
+  std::wstring line = label + L": " + ResultText(result);
+  if (const auto file = FileConcerned(result, check.plan, built))
+    line += L" (at " + FromAnsi(*file) + L")";
+  Say(line);
+  return kExitFailed;
+}

@@ -1,0 +1,30 @@
+#ifndef OUTPUT_PRINT_HOST_TOOL_PROOF_JOB_H
+#define OUTPUT_PRINT_HOST_TOOL_PROOF_JOB_H
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What kxop proof prints: names of files it has put into the input
+// directory, and the sheet's settings.
+struct ProofJob {
+  std::int32_t kind = 0;
+  std::vector<std::string> printFiles;
+  std::string refFile;    // empty: the sheets' own reference fonts
+  std::string codesFile;  // kind 0 only; empty: each file's own codes
+  std::int32_t copies = 1;
+  std::int32_t firstPage = 1;
+  std::int32_t lastPage = 999;
+  bool landscape = false;
+  std::int32_t size = 240;  // tenths of a point, all three sizes
+};
+
+// The job description text of a proof, names as they are (ANSI).
+std::string ProofJobDescription(const ProofJob& job);
+
+// name, or name with "-2", "-3", ... before its extension, the first that
+// taken() refuses.
+std::string FreeName(const std::string& name, const std::function<bool(const std::string&)>& taken);
+
+#endif  // OUTPUT_PRINT_HOST_TOOL_PROOF_JOB_H

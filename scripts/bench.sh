@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The benchmark (bench/README.md): builds op_bench natively and for Windows in
+# trees of its own (Release, no sanitizers), then prints each comparison as a
+# Markdown table, code lists and previews natively, all four under Wine.
+# usage: scripts/bench.sh [--rounds N] [codes|preview|print|jobs ...]
+# It is no test: ctest never runs it. It uses its own Wine environment
+# (build/bench/win32/wine), so it may run beside the tests, but its timings
+# are only worth something on a quiet machine.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+native="$root/build/bench/native"
+win32="$root/build/bench/win32"
+
+rounds=()
+sections=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --rounds) rounds=(--rounds "$2"); shift 2 ;;
+    codes|preview|print|jobs) sections+=("$1"); shift ;;
+    *) echo "usage: scripts/bench.sh [--rounds N] [codes|preview|print|jobs ...]" >&2; exit 2 ;;
+  esac
+done
+native_sections=()
+for section in ${sections[@]+"${sections[@]}"}; do
+  case "$section" in codes|preview) native_sections+=("$section") ;; esac
+done
+
+scripts/ensure-deps.sh
+cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOP_SANITIZE=OFF -DOP_BENCH=ON >/dev/null
+ninja -C "$native" -j 6 op_bench suite_libraries/glyph_maker >/dev/null
+# The demo's glyph files: jobs of a 300-glyph font beside the small fixture.
+demo/make_demo_glyphs.sh "$native/suite_libraries/glyph_maker" "$root/build/bench/glyphs"
+export OP_BENCH_GLYPHS_WIN="Z:$root/build/bench/glyphs/"
+cmake -S . -B "$win32" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOP_BENCH=ON \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-mingw32.cmake --no-warn-unused-cli >/dev/null
+ninja -C "$win32" -j 6 op_bench >/dev/null
+scripts/wine-setup.sh "$win32" --fresh-run
+
+status=0
+echo "# output_print benchmark, $(git log -1 --format='%h %s' 2>/dev/null || echo 'no commit')"
+if [ ${#sections[@]} -eq 0 ] || [ ${#native_sections[@]} -gt 0 ]; then
+  echo
+  echo "## Native build ($(uname -m), $(uname -sr))"
+  "$native/bench/op_bench" ${rounds[@]+"${rounds[@]}"} ${native_sections[@]+"${native_sections[@]}"} || status=1
+fi
+echo
+echo "## Windows build under $(wine --version)"
+scripts/wine-run.sh "$win32" "$win32/bin/op_bench.exe" ${rounds[@]+"${rounds[@]}"} \
+  ${sections[@]+"${sections[@]}"} || status=1
+exit $status

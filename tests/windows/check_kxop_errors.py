@@ -1,0 +1,111 @@
+"""Bad invocations and bad jobs of kxop, as a user meets them through
+scripts/kxop under Wine: each ends with its exit status (0 success, 1 the job
+or the DLL failed or gave nothing, 2 a usage error) and a message that names
+the cause and the file or key concerned. Warnings leave a job running.
+
+usage: check_kxop_errors.py SOURCE_DIR BUILD_DIR NATIVE_BUILD_DIR OUT_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+GOOD = "<printFiles><f>first.vec</f></printFiles>"
+
+# Files of the work folder the rows use.
+WORK_FILES = {
+    "broken.xml": "<root>\n<sampleType>1</sampleType>\n<printFiles><f>first.vec</printFiles></root>",
+    "missing.xml": "<root><sampleType>3</sampleType><printFiles><f>missing.vec</f></printFiles></root>",
+    "kind7.xml": f"<root><sampleType>7</sampleType>{GOOD}</root>",
+    "copies0.xml": f"<root><copies>0</copies>{GOOD}</root>",
+    "corrupt.xml": "<root><sampleType>1</sampleType>"
+                   "<printFiles><f>first.vec</f><f>corrupt.vec</f></printFiles></root>",
+    "warnings.xml": f"<root><sampleType>1</sampleType><fontsize1>240</fontsize1>"
+                    f"<codesFile>codes.txt</codesFile>{GOOD}</root>",
+    "unsigned.txt": "啊阿\n",
+    "huge.xml": "<root><fontSize1>20000</fontSize1></root>",
+    "notes.txt": "not a glyph file",
+}
+NAME_OUTSIDE_GBK = "<root><printFiles><f>\ua66e.vec</f></printFiles></root>"  # ꙮ
+FACE_OUTSIDE_GBK = "<root><fontName>\ua66e</fontName></root>"
+
+# arguments, files put into the input directory, exit status, texts on
+# standard error (or standard output for --help)
+ROWS = [
+    (["frobnicate"], [], 2, ["unknown command 'frobnicate'"]),
+    (["--help"], [], 0, ["Exit status: 0 success", "scripts/kxop proof FONT"]),
+    (["proof", "{fonts}/proof.ttf"], [], 2, ["proof needs --kind"]),
+    (["proof", "missing.ttf", "--kind", "list"], [], 2, ["cannot find missing.ttf"]),
+    (["proof", "{fonts}/proof.ttf", "--kind", "9"], [], 2, ["--kind takes a number or a name"]),
+    (["proof", "{fonts}/proof.ttf", "--kind", "list", "--codes", "4G00"], [], 2,
+     ["4G00 is not a hexadecimal code"]),
+    (["proof", "{fonts}/proof.ttf", "--kind", "list", "--codes=FFF0-FFF5"], [], 1,
+     ["proof.ttf has no glyph for any of the 6 codes"]),
+    (["proof", "{fonts}/proof.ttc", "--index", "5", "--kind", "list"], [], 1,
+     ["proof.ttc has 2 members (--index 0 to 1), no member 5"]),
+    (["proof", "notes.txt", "--kind", "list"], [], 2, ["notes.txt is no glyph file"]),
+    (["proof", "{fixtures}/first.vec", "--kind", "text", "--codes", "unsigned.txt"], [], 2,
+     ["--codes FILE picks the codes of a bold-and-thin sheet"]),
+    (["codes", "unsigned.txt"], [], 0,
+     ["unsigned.txt: UTF-8 without a signature, which a job reads as ANSI (GBK) text"]),
+    (["testprint", "--kind", "multi-contrast"], [], 2, ["testprint does not print kind 5"]),
+    (["preview", "--kind", "list", "--params", "huge.xml", "--out", "pages"], [], 1,
+     ["the list preview drew no glyph on any page"]),
+    (["preview", "--kind", "text", "--params", "face.xml", "--out", "pages"], [], 2,
+     ["face.xml: '\ua66e' has a character that the ANSI code page 936 lacks"]),
+    (["print", "nothere.xml"], [], 2, ["cannot read nothere.xml"]),
+    (["print", "broken.xml"], ["first.vec"], 1,
+     ["broken.xml: not well-formed XML at line 3, column 37: invalid closing tag name"]),
+    (["print", "missing.xml"], [], 1,
+     ["missing.xml: root.printFiles names missing.vec, which is not in the input directory"]),
+    (["print", "kind7.xml"], ["first.vec"], 1, ["kind7.xml: root.sampleType 7 names no kind"]),
+    (["print", "copies0.xml"], ["first.vec"], 1, ["root.copies is 0: nothing would be printed"]),
+    (["print", "corrupt.xml"], ["first.vec", "corrupt.vec"], 1,
+     ["corrupt.xml: 62 ", "(at corrupt.vec)", "spooled first.vec, 1 page(s)"]),
+    (["print", "outside.xml"], [], 2,
+     ["outside.xml: '\ua66e.vec' has a character that the ANSI code page 936 lacks"]),
+    (["print", "warnings.xml", "--collect=collected"], ["first.vec"], 0,
+     ["warning: warnings.xml: unknown key root.fontsize1 (ignored)", "collected/01-first.vec.pdf",
+      "warning: warnings.xml: root.codesFile is read for kind 0 (bold-and-thin) only"]),
+]
+
+
+def main(source, build, native, out):
+    work = os.path.join(out, "errors")
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    for name, text in WORK_FILES.items():
+        with open(os.path.join(work, name), "w", encoding="utf-8") as f:
+            f.write(text)
+    for name, text in (("outside.xml", NAME_OUTSIDE_GBK), ("face.xml", FACE_OUTSIDE_GBK)):
+        with open(os.path.join(work, name), "w", encoding="utf-8") as f:
+            f.write(text)
+    fixtures = os.path.join(source, "tests", "windows", "fixtures")
+    input_dir = os.path.join(build, "wine", "run", "drive_e", "Ftp", "PrintFile")
+    env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native)
+    failures = []
+    for arguments, inputs, status, texts in ROWS:
+        for name in inputs:
+            if name == "corrupt.vec":
+                with open(os.path.join(input_dir, name), "w") as f:
+                    f.write("not a glyph file")
+            else:
+                shutil.copy(os.path.join(fixtures, name), input_dir)
+        arguments = [a.format(fonts=fixtures, fixtures=fixtures) for a in arguments]
+        run = subprocess.run([os.path.join(source, "scripts", "kxop"), *arguments], cwd=work,
+                             env=env, capture_output=True, text=True)
+        said = run.stdout + run.stderr
+        missing = [t for t in texts if t not in said]
+        if run.returncode != status or missing:
+            failures.append(f"kxop {' '.join(arguments)}: status {run.returncode} (wanted "
+                            f"{status}), missing {missing}\n{said}")
+        else:
+            print(f"kxop {' '.join(arguments)}: {status} ok")
+        for name in os.listdir(input_dir):
+            os.remove(os.path.join(input_dir, name))
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:5])
