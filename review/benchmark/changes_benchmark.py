@@ -4,7 +4,8 @@ em), the new version with a corner of every 35th glyph moved by one unit
 (about 200 changed glyphs). Also the worst case, where every outline differs and
 every glyph is drawn: every glyph written again with its contours in
 reverse order, each starting at another point (the same shapes, no glyph
-changed). Prints the best of three runs of each and the counts found.
+changed). Prints a Markdown table: the best of three runs of each and the
+counts found. scripts/bench.sh runs it (its section "changes").
 
 usage: /usr/bin/python3 changes_benchmark.py KXOP_REVIEW [WORK_DIR]
 Take an optimized program: cmake -S . -B build/release -G Ninja
@@ -54,7 +55,7 @@ def make_fonts(work):
         if simple(again, code):
             rewritten(again, code)
     again.save(paths["rewritten"])
-    print("made %d-glyph fonts in %s, %d glyphs altered" % (len(codes), work, len(moved)))
+    print("Made %d-glyph fonts in %s, %d glyphs altered.\n" % (len(codes), work, len(moved)))
     return paths
 
 
@@ -76,10 +77,12 @@ def main():
     program = sys.argv[1]
     work = sys.argv[2] if len(sys.argv) > 2 else "/tmp/kxop-changes-benchmark"
     fonts = make_fonts(work)
+    print("| OLD against NEW | seconds (best of 3) | found |")
+    print("|---|---|---|")
     for name, new in (("a corner of every 35th glyph moved", fonts["new"]),
                       ("every glyph drawn, none changed", fonts["rewritten"])):
         seconds, counts = timed(program, fonts["old"], new, work)
-        print("%-34s %6.2f s   %s" % (name, seconds, counts))
+        print("| %s | %.2f | %s |" % (name, seconds, counts))
 
 
 if __name__ == "__main__":
