@@ -7,9 +7,11 @@
 #include <string>
 #include <system_error>
 
+#include "changed_glyphs.h"
 #include "code_list_file.h"
 #include "coverage.h"
 #include "glyph_comparison.h"
+#include "glyph_file.h"
 #include "glyph_version.h"
 #include "overlay_sheet.h"
 #include "review_arguments.h"
@@ -51,6 +53,26 @@ std::optional<CodeSelection> selectionOf(const std::string& codes, std::string& 
   return selection;
 }
 
+// The changed glyphs of both versions as glyph files in folder.
+bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& comparison,
+                        const GlyphVersion& before, const GlyphVersion& after, std::string& error) {
+  std::error_code ignored;
+  fs::create_directories(command.glyphs, ignored);
+  const fs::path old =
+      fs::path(command.glyphs) / ("old@" + fs::path(command.oldFile).filename().string() + ".vecx");
+  const fs::path now =
+      fs::path(command.glyphs) / ("new@" + fs::path(command.newFile).filename().string() + ".vecx");
+  for (const auto& [path, set] : {std::pair{old, changedGlyphs(comparison, Side::Old, before)},
+                                  {now, changedGlyphs(comparison, Side::New, after)}}) {
+    if (!suite::writeGlyphFile(path, set)) {
+      error = "cannot write " + path.string();
+      return false;
+    }
+  }
+  std::cout << "glyph files: " << old.string() << " " << now.string() << '\n';
+  return true;
+}
+
 int changes(const ChangesCommand& command) {
   std::string error;
   const std::optional<CodeSelection> selection = selectionOf(command.codes, error);
@@ -75,6 +97,13 @@ int changes(const ChangesCommand& command) {
   for (const ChangedGlyph& glyph : comparison.changed) codes.push_back(glyph.code);
   if (!writeCodes(command.out, codes)) return fail("cannot write " + command.out);
   std::cout << "code list: " << command.out << '\n';
+  if (!command.glyphs.empty()) {
+    if (comparison.changed.empty()) {
+      std::cout << "glyph files: none, no glyph changed\n";
+    } else if (!writeChangedGlyphs(command, comparison, *before, *after, error)) {
+      return fail(error);
+    }
+  }
   if (!command.overlay.empty()) {
     if (comparison.changed.empty()) {
       std::cout << "overlay: none, no glyph changed\n";

@@ -64,6 +64,7 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
       {"--codes", [&](const std::string& v) { return !(command.codes = v).empty(); }},
       {"--out", [&](const std::string& v) { return !(command.out = v).empty(); }},
       {"--overlay", [&](const std::string& v) { return !(command.overlay = v).empty(); }},
+      {"--glyphs", [&](const std::string& v) { return !(command.glyphs = v).empty(); }},
       {"--threshold", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, threshold); }},
       {"--index", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, index); }},
       {"--old-index", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, oldIndex); }},
@@ -130,7 +131,8 @@ ReviewArguments parseReviewArguments(const std::vector<std::string>& arguments) 
 
 std::string reviewUsage() {
   return "usage: kxop changes OLD NEW [--codes RANGES|FILE|all] [--out FILE] [--threshold N]\n"
-         "                            [--overlay FILE.png] [--index N] [--old-index N]\n"
+         "                            [--overlay FILE.png] [--glyphs DIR] [--index N] [--old-index "
+         "N]\n"
          "       kxop coverage FONT [--repertoire gb2312|7016|7075|FILE] [--index N] [--out DIR]\n"
          "\n"
          "changes  compares the glyphs of every code both versions map (fonts: TTF, OTF, a TTC "
@@ -143,6 +145,8 @@ std::string reviewUsage() {
          std::to_string(kDefaultThreshold) +
          "). --overlay draws the changed glyphs one over\n"
          "         the other: red the old one only, blue the new one only, black both.\n"
+         "         --glyphs writes the changed glyphs of each version as DIR/old@OLD.vecx and\n"
+         "         DIR/new@NEW.vecx (OLD and NEW their file names), for a sheet of them.\n"
          "coverage counts the codes of each library repertoire (or of a code list file) the font\n"
          "         maps and writes the missing ones to DIR/missing-NAME.txt (default "
          "out/coverage).\n"

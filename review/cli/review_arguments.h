@@ -16,6 +16,7 @@ struct ChangesCommand {
   std::string out = "out/changes/changed.txt";
   int threshold = kDefaultThreshold;
   std::string overlay;  // empty: none
+  std::string glyphs;   // a folder for the changed glyphs of each version; empty: none
 };
 
 struct CoverageCommand {

@@ -38,6 +38,8 @@ GlyphVersion GlyphVersion::of(suite::GlyphSet set) {
     version.fileGlyphs_.push_back(std::move(glyph));
   }
   version.unitsPerEm_ = set.unitsPerEm;
+  version.ascender_ = set.ascender;
+  version.descender_ = set.descender;
   return version;
 }
 
@@ -66,6 +68,8 @@ std::optional<GlyphVersion> GlyphVersion::open(const std::filesystem::path& file
   }
   version.codes_ = std::move(*mapped.codes);
   version.unitsPerEm_ = face->units_per_EM;
+  version.ascender_ = face->ascender;
+  version.descender_ = face->descender;
   return version;
 }
 

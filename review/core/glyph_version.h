@@ -29,6 +29,8 @@ class GlyphVersion {
   // Every code the version maps, ascending, each once.
   const std::vector<uint32_t>& codes() const { return codes_; }
   uint16_t unitsPerEm() const { return unitsPerEm_; }
+  int16_t ascender() const { return ascender_; }
+  int16_t descender() const { return descender_; }
   // The glyph of a code the version maps, or why it has none.
   std::optional<std::string> glyph(uint32_t code, suite::Glyph& glyph) const;
 
@@ -40,6 +42,8 @@ class GlyphVersion {
       fileGlyphs_;  // of a glyph file: by ascending code, the first of each code
   std::vector<uint32_t> codes_;
   uint16_t unitsPerEm_ = 0;
+  int16_t ascender_ = 0;
+  int16_t descender_ = 0;
 };
 
 }  // namespace review

@@ -6,6 +6,7 @@
 
 #include "code_list_file.h"
 #include "file_bytes.h"
+#include "glyph_file.h"
 #include "job/code_list_reader.h"
 #include "job/job_directories.h"
 #include "platform/native/memory_machine.h"
@@ -130,7 +131,8 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
   const ProgramRun run =
       runReview("changes " + quoted(fixture("old.ttf")) + " " + quoted(fixture("new.ttf")) +
                     " --overlay " + quoted(temp.path("pictures/changes.png")) +
-                    " --out=" + quoted(temp.path("lists/changed.txt")),
+                    " --out=" + quoted(temp.path("lists/changed.txt")) + " --glyphs " +
+                    quoted(temp.path("glyphs")),
                 temp);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("only in OLD: 1: " + firstCodes({hanzi(kRemoved)}) + "\n"),
@@ -145,6 +147,22 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
   EXPECT_NE(run.output.find("unchanged: 21 "), std::string::npos) << run.output;
   EXPECT_EQ(readByAJob(temp.path("lists/changed.txt")), (CodeList{hanzi(kGrown), hanzi(kMoved)}));
   EXPECT_TRUE(std::filesystem::is_regular_file(temp.path("pictures/changes.png")));
+  // The changed glyphs of each version, as a sheet of them prints them.
+  for (const auto& [file, font] :
+       {std::pair{"glyphs/old@old.ttf.vecx", "old.ttf"}, {"glyphs/new@new.ttf.vecx", "new.ttf"}}) {
+    const suite::ReadResult read = suite::readGlyphFile(temp.path(file));
+    ASSERT_EQ(read.status, suite::ReadStatus::Ok) << file;
+    EXPECT_EQ(read.set.unitsPerEm, 1000) << file;
+    const GlyphVersion version = openVersion(fixture(font));
+    EXPECT_EQ(read.set.ascender, version.ascender()) << file;
+    ASSERT_EQ(read.set.glyphs.size(), 2u) << file;
+    for (const suite::Glyph& glyph : read.set.glyphs) {
+      suite::Glyph expected;
+      EXPECT_FALSE(version.glyph(glyph.code, expected));
+      EXPECT_EQ(glyph, expected) << file << ' ' << std::hex << glyph.code;
+    }
+    EXPECT_EQ(read.set.glyphs[0].code, hanzi(kGrown)) << file;
+  }
 
   // Only the codes asked for: ranges, or a code list file.
   ASSERT_TRUE(writeCodeListFile(temp.path("asked.txt"), {hanzi(kMoved), hanzi(0)}));
