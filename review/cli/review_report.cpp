@@ -2,15 +2,11 @@
 
 #include <cstdio>
 
+#include "code_list_file.h"
+
 namespace review {
 
 namespace {
-
-std::string hex(uint32_t code) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(code));
-  return text;
-}
 
 std::string countLine(const char* what, const std::vector<uint32_t>& codes) {
   std::string line = std::string(what) + ": " + std::to_string(codes.size());
@@ -23,7 +19,7 @@ std::string countLine(const char* what, const std::vector<uint32_t>& codes) {
 std::string firstCodes(const std::vector<uint32_t>& codes, size_t shown) {
   std::string text;
   for (size_t i = 0; i < codes.size() && i < shown; ++i)
-    text += (i == 0 ? "" : " ") + hex(codes[i]);
+    text += (i == 0 ? "" : " ") + hexCode(codes[i]);
   if (codes.size() > shown) text += " (and " + std::to_string(codes.size() - shown) + " more)";
   return text;
 }
@@ -41,7 +37,7 @@ std::string changesSummary(const Comparison& comparison) {
   }
   text += "\n";
   for (const UncomparableGlyph& glyph : comparison.uncomparable) {
-    text += "not compared: " + hex(glyph.code) + ": " + glyph.reason + "\n";
+    text += "not compared: " + hexCode(glyph.code) + ": " + glyph.reason + "\n";
   }
   return text;
 }

@@ -2,18 +2,20 @@
 
 #include <cstdio>
 
-#include "file_bytes.h"
 #include "code_lists/code_list_decoder.h"
+#include "file_bytes.h"
 
 namespace review {
 
+std::string hexCode(uint32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(code));
+  return text;
+}
+
 std::string codeListText(const std::vector<uint32_t>& codes) {
   std::string text;
-  for (uint32_t code : codes) {
-    char line[16];
-    std::snprintf(line, sizeof line, "%04X\r\n", static_cast<unsigned>(code));
-    text += line;
-  }
+  for (uint32_t code : codes) text += hexCode(code) + "\r\n";
   return text;
 }
 

@@ -8,6 +8,10 @@
 
 namespace review {
 
+// A code as a line of a code list file holds it: hexadecimal capitals, at
+// least four digits ("4E2D", "20000").
+std::string hexCode(uint32_t code);
+
 // A code list file as jobs read it (their codesFile): one code per line in
 // hexadecimal capitals, at least four digits, lines ending in CR LF.
 std::string codeListText(const std::vector<uint32_t>& codes);

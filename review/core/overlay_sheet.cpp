@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "code_list_file.h"
 #include "png_stream.h"
 
 namespace review {
@@ -84,12 +85,6 @@ class LabelWriter {
   std::unique_ptr<FT_LibraryRec_, LibraryDone> library_;  // outlives the face
   std::unique_ptr<FT_FaceRec_, FaceDone> face_;
 };
-
-std::string codeText(uint32_t code) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(code));
-  return text;
-}
 
 constexpr uint8_t kBlack[3] = {0, 0, 0};
 const std::pair<const char*, const uint8_t*> kLegend[] = {{"OLD only", kOldOnly},
@@ -171,7 +166,7 @@ void drawCell(Band& band, int left, const ChangedGlyph& glyph, const Comparison&
     drawChangedArea(band, left, window, glyph.difference.area,
                     static_cast<double>(em) / comparison.pixelsPerEm);
   }
-  const std::string code = codeText(glyph.code);
+  const std::string code = hexCode(glyph.code);
   const int baseline = static_cast<int>(window.height) + layout.labelHeight() * 3 / 4;
   labels.draw(band, code, left + (layout.cellWidth() - labels.width(code)) / 2, baseline, kBlack);
 }
