@@ -76,8 +76,8 @@ struct OutlineSink {
     }
 };
 
-std::optional<std::string> addGlyph(FT_Face face, FT_UInt index, const CodeRequest& request, double tolerance,
-                                    suite::GlyphSet& set) {
+std::optional<std::string> outlineOf(FT_Face face, FT_UInt index, uint32_t code, double tolerance,
+                                     suite::Glyph& glyph) {
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
         return "the glyph has no outline";
@@ -95,7 +95,7 @@ std::optional<std::string> addGlyph(FT_Face face, FT_UInt index, const CodeReque
     if (error != 0) return "the outline cannot be read";
     sink.dropClosingPoints();
     const FT_Pos advance = face->glyph->metrics.horiAdvance;
-    set.glyphs.push_back({request.code, static_cast<uint16_t>(advance), std::move(sink.contours)});
+    glyph = {code, static_cast<uint16_t>(advance), std::move(sink.contours)};
     return std::nullopt;
 }
 
@@ -106,6 +106,13 @@ std::string unfitCode(uint32_t code) {
 }
 
 }  // namespace
+
+std::optional<std::string> extractGlyph(const FontFace& font, uint32_t code, double tolerance, suite::Glyph& glyph) {
+    FT_Face face = font.face();
+    const FT_UInt index = FT_Get_Char_Index(face, code);
+    if (index == 0) return "the font has no glyph for the code";
+    return outlineOf(face, index, code, tolerance * face->units_per_EM / 1000, glyph);
+}
 
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
                          suite::GlyphFileFormat format, double tolerance, long faceIndex) {
@@ -130,9 +137,11 @@ Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vecto
             unmapped.push_back(request.sourceCode);
             continue;
         }
-        if (std::optional<std::string> error = addGlyph(face, index, request, fontTolerance, set)) {
+        suite::Glyph glyph;
+        if (std::optional<std::string> error = outlineOf(face, index, request.code, fontTolerance, glyph)) {
             return {std::nullopt, codeText(request.sourceCode) + ": " + *error, {}};
         }
+        set.glyphs.push_back(std::move(glyph));
     }
     if (set.glyphs.empty()) {
         const std::string error = requests.empty() ? "no code to take from " + fontFile.string()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font_face.h"
 #include "glyph_set.h"
 
 #include <cstdint>
@@ -32,5 +33,9 @@ constexpr double kDefaultTolerance = 0.5;
 // out; it fails when none is left, or when a code does not fit the format.
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
                          suite::GlyphFileFormat format, double tolerance = kDefaultTolerance, long faceIndex = 0);
+
+// The glyph an opened face maps `code` to, the same way, stored under
+// `code`; why there is none when it cannot be made.
+std::optional<std::string> extractGlyph(const FontFace& font, uint32_t code, double tolerance, suite::Glyph& glyph);
 
 }  // namespace glyph_maker

@@ -28,6 +28,13 @@ scripts/kxop adds, on Linux:
       the font maps) from member --index of a collection (default 0). Codes the font
       lacks are left out with a warning. The printed pages go to DIR (default
       out/proof) as PDF and PNG at --dpi (default 150); each file written is printed.
+  scripts/kxop proof NEW --ref OLD --changed [--codes RANGES|FILE|all] [--threshold N]
+        [--index N] [--old-index N] [--out DIR] [--dpi N]
+      A contrast sheet of only the glyphs that changed from OLD to NEW (fonts or glyph
+      files; see kxop changes), the new version beside the old, after kxop changes'
+      summary; with no change it prints nothing and says so.
+  scripts/kxop changes OLD NEW ... / scripts/kxop coverage FONT ...
+      The reviewer's commands, run natively: scripts/kxop changes --help.
   scripts/kxop --collect DIR [--dpi N] COMMAND ...
       Collects what COMMAND printed into DIR the same way.
 Every document spooled is reported on standard error as it comes (name, pages);
@@ -36,7 +43,7 @@ a proof, print or test print that spooled none fails.
 
 # Options of kxop.exe and of this wrapper that take a value.
 VALUE_OPTIONS = {"--kind", "--params", "--dpi", "--paper", "--out", "--ref", "--codes", "--copies",
-                 "--pages", "--size", "--collect", "--index"}
+                 "--pages", "--size", "--collect", "--index", "--old-index", "--threshold"}
 FONT_EXTENSIONS = (".ttf", ".otf", ".ttc", ".otc")
 COLLECTION_EXTENSIONS = (".ttc", ".otc")
 
@@ -85,6 +92,12 @@ class Arguments:
         self.options = [(option, value) for option, value in self.options if option != name]
         return values[-1] if values else default
 
+    def flag(self, name):
+        """Whether a switch was given; it leaves the list."""
+        given = any(option == name for option, _ in self.options)
+        self.options = [(option, value) for option, value in self.options if option != name]
+        return given
+
     def exe_arguments(self, words):
         return words + [name if value is None else f"{name}={value}" for name, value in self.options]
 
@@ -103,13 +116,17 @@ def kxop_exe(arguments, capture=False):
     return subprocess.run(command).returncode
 
 
-def glyph_maker():
+def native_program(path, what):
     build = os.environ.get("OUTPUT_PRINT_NATIVE_BUILD",
                            os.path.join(os.path.dirname(__file__), "..", "..", "build", "native"))
-    maker = os.path.join(build, "suite_libraries", "glyph_maker")
-    if not os.access(maker, os.X_OK):
-        raise UsageError(f"no glyph-file maker at {maker}: build first (scripts/build.sh)")
-    return maker
+    program = os.path.join(build, path)
+    if not os.access(program, os.X_OK):
+        raise UsageError(f"no {what} at {program}: build first (scripts/build.sh)")
+    return program
+
+
+def glyph_maker():
+    return native_program(os.path.join("suite_libraries", "glyph_maker"), "glyph-file maker")
 
 
 def maker_codes(codes):
@@ -168,6 +185,48 @@ def proof_arguments(arguments, folder):
     return arguments.exe_arguments(["proof"] + made)
 
 
+def changed_proof_arguments(arguments, folder):
+    """kxop.exe proof's arguments for proof NEW --ref OLD --changed: a contrast
+    sheet of the glyphs kxop changes finds changed, each version's as a glyph
+    file of its own; None when none changed."""
+    files = arguments.words[1:]
+    old = arguments.take("--ref")
+    if len(files) != 1 or old is None:
+        raise UsageError("proof --changed takes one NEW font or glyph file and --ref OLD")
+    kind = arguments.take("--kind", "contrast")
+    if kind.lower() not in ("contrast", "2"):
+        raise UsageError(f"proof --changed prints a contrast sheet, not --kind {kind}")
+    new = files[0]
+    index = arguments.take("--index", "0")
+    old_index = arguments.take("--old-index", index if old.lower().endswith(COLLECTION_EXTENSIONS)
+                               else "0")
+    changed = os.path.join(folder, "changed.txt")
+    command = [native_program(os.path.join("review", "kxop_review"), "kxop_review"), "changes",
+               old, new, "--out", changed, "--glyphs", folder, "--index", index,
+               "--old-index", old_index]
+    for option in ("--codes", "--threshold"):
+        value = arguments.take(option)
+        if value is not None:
+            command += [option, value]
+    run = subprocess.run(command, capture_output=True, text=True)
+    sys.stderr.write(run.stderr)
+    # The summary, less the review's own files in the proof's folder.
+    for line in run.stdout.splitlines():
+        if not line.startswith(("code list: ", "glyph files: ")):
+            print(line, flush=True)
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
+    with open(changed) as codes:
+        if not codes.read().strip():
+            say(f"no glyph changed from {old} to {new}: nothing printed")
+            return None
+    glyphs = {name.split("@")[0]: os.path.join(folder, name) for name in os.listdir(folder)
+              if name.endswith(".vecx")}
+    arguments.options.append(("--kind", kind))
+    arguments.options.append(("--ref", windows_path(glyphs["old"])))
+    return arguments.exe_arguments(["proof", windows_path(glyphs["new"])])
+
+
 class SpoolWatch:
     """Reports each document the printer spools while a command runs."""
 
@@ -219,8 +278,14 @@ def run(argv):
 
     folder = tempfile.mkdtemp(prefix="kxop-proof-")
     try:
-        exe_arguments = proof_arguments(arguments, folder) if proof else \
-            arguments.exe_arguments(arguments.words)
+        if proof and arguments.flag("--changed"):
+            exe_arguments = changed_proof_arguments(arguments, folder)
+            if exe_arguments is None:
+                return 0
+        elif proof:
+            exe_arguments = proof_arguments(arguments, folder)
+        else:
+            exe_arguments = arguments.exe_arguments(arguments.words)
         watch = SpoolWatch(os.environ["OP_SPOOL_DIR"])
         status = kxop_exe(exe_arguments)
         spooled = watch.finish()

@@ -1,0 +1,174 @@
+// kxop changes / kxop coverage: the reviewer's commands of kxop, which need
+// no printer and no DLL. scripts/kxop runs this native program for them;
+// FreeType reads and draws the glyphs.
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "changed_glyphs.h"
+#include "code_list_file.h"
+#include "coverage.h"
+#include "glyph_comparison.h"
+#include "glyph_file.h"
+#include "glyph_version.h"
+#include "overlay_sheet.h"
+#include "review_arguments.h"
+#include "review_report.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace review;
+
+// The codes are set in a URW font of Debian's fonts-urw-base35.
+constexpr const char* kLabelFont = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+
+int fail(const std::string& message) {
+  std::cerr << "kxop: " << message << '\n';
+  return 1;
+}
+
+bool writeCodes(const fs::path& path, const std::vector<uint32_t>& codes) {
+  std::error_code ignored;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
+  return writeCodeListFile(path, codes);
+}
+
+// "all", a code list file that exists, else ranges.
+std::optional<CodeSelection> selectionOf(const std::string& codes, std::string& error) {
+  std::error_code ignored;
+  if (codes != "all" && fs::is_regular_file(codes, ignored)) {
+    const std::optional<std::vector<uint32_t>> list = readCodeListFile(codes);
+    if (!list || list->empty()) {
+      error = "the code list file " + codes + " holds no codes";
+      return std::nullopt;
+    }
+    return CodeSelection::of(*list);
+  }
+  std::string why;
+  std::optional<CodeSelection> selection = CodeSelection::parse(codes, why);
+  if (!selection) error = "--codes: " + why + ", and no code list file has that name";
+  return selection;
+}
+
+// The changed glyphs of both versions as glyph files in folder.
+bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& comparison,
+                        const GlyphVersion& before, const GlyphVersion& after, std::string& error) {
+  std::error_code ignored;
+  fs::create_directories(command.glyphs, ignored);
+  const fs::path old =
+      fs::path(command.glyphs) / ("old@" + fs::path(command.oldFile).filename().string() + ".vecx");
+  const fs::path now =
+      fs::path(command.glyphs) / ("new@" + fs::path(command.newFile).filename().string() + ".vecx");
+  for (const auto& [path, set] : {std::pair{old, changedGlyphs(comparison, Side::Old, before)},
+                                  {now, changedGlyphs(comparison, Side::New, after)}}) {
+    if (!suite::writeGlyphFile(path, set)) {
+      error = "cannot write " + path.string();
+      return false;
+    }
+  }
+  std::cout << "glyph files: " << old.string() << " " << now.string() << '\n';
+  return true;
+}
+
+int changes(const ChangesCommand& command) {
+  std::string error;
+  const std::optional<CodeSelection> selection = selectionOf(command.codes, error);
+  if (!selection) {
+    std::cerr << "kxop: " << error << '\n';
+    return 2;
+  }
+  const std::optional<GlyphVersion> before =
+      GlyphVersion::open(command.oldFile, command.oldIndex, error);
+  if (!before) return fail("OLD: " + error);
+  const std::optional<GlyphVersion> after =
+      GlyphVersion::open(command.newFile, command.newIndex, error);
+  if (!after) return fail("NEW: " + error);
+  ComparisonSettings settings;
+  settings.threshold = command.threshold;
+  const Comparison comparison = compareVersions(*before, *after, *selection, settings);
+
+  std::cout << "OLD " << command.oldFile << ": " << before->codes().size() << " codes, NEW "
+            << command.newFile << ": " << after->codes().size() << " codes\n"
+            << changesSummary(comparison);
+  std::vector<uint32_t> codes;
+  for (const ChangedGlyph& glyph : comparison.changed) codes.push_back(glyph.code);
+  if (!writeCodes(command.out, codes)) return fail("cannot write " + command.out);
+  std::cout << "code list: " << command.out << '\n';
+  if (!command.glyphs.empty()) {
+    if (comparison.changed.empty()) {
+      std::cout << "glyph files: none, no glyph changed\n";
+    } else if (!writeChangedGlyphs(command, comparison, *before, *after, error)) {
+      return fail(error);
+    }
+  }
+  if (!command.overlay.empty()) {
+    if (comparison.changed.empty()) {
+      std::cout << "overlay: none, no glyph changed\n";
+    } else {
+      std::error_code ignored;
+      const fs::path overlay = command.overlay;
+      if (overlay.has_parent_path()) fs::create_directories(overlay.parent_path(), ignored);
+      if (!writeOverlaySheet(overlay, comparison, kLabelFont, OverlayLayout(), error))
+        return fail(error);
+      std::cout << "overlay: " << command.overlay << '\n';
+    }
+  }
+  return 0;
+}
+
+int coverage(const CoverageCommand& command) {
+  std::vector<Repertoire> repertoires;
+  if (command.repertoire.empty()) {
+    repertoires = builtInRepertoires();
+  } else if (const Repertoire* builtIn = builtInRepertoire(command.repertoire)) {
+    repertoires.push_back(*builtIn);
+  } else {
+    const std::optional<std::vector<uint32_t>> codes = readCodeListFile(command.repertoire);
+    if (!codes) {
+      std::cerr << "kxop: --repertoire " << command.repertoire
+                << " is neither gb2312, 7016, 7075 nor a readable code list file\n";
+      return 2;
+    }
+    if (codes->empty()) return fail("the code list file " + command.repertoire + " holds no codes");
+    repertoires.push_back({fs::path(command.repertoire).stem().string(), *codes});
+  }
+  std::string error;
+  const std::optional<GlyphVersion> font = GlyphVersion::open(command.font, command.index, error);
+  if (!font) return fail(error);
+  for (const Repertoire& repertoire : repertoires) {
+    const Coverage covered = coverageOf(font->codes(), repertoire.codes);
+    const fs::path missing = fs::path(command.outDir) / ("missing-" + repertoire.name + ".txt");
+    if (!writeCodes(missing, covered.missing)) return fail("cannot write " + missing.string());
+    std::cout << coverageLine(repertoire.name, covered) << "  missing codes: " << missing.string()
+              << '\n';
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ReviewArguments parsed =
+      parseReviewArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.ok) {
+    std::cerr << "kxop: " << parsed.error << '\n' << reviewUsage();
+    return 2;
+  }
+  try {
+    switch (parsed.verb) {
+      case ReviewVerb::Changes:
+        return changes(parsed.changes);
+      case ReviewVerb::Coverage:
+        return coverage(parsed.coverage);
+      case ReviewVerb::Help:
+        std::cout << reviewUsage();
+        return 0;
+    }
+  } catch (const std::exception& exception) {
+    return fail(exception.what());
+  }
+  return 2;
+}

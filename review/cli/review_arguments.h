@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "glyph_comparison.h"
+
+namespace review {
+
+struct ChangesCommand {
+  std::string oldFile;
+  std::string newFile;
+  long oldIndex = 0;  // faces of collections
+  long newIndex = 0;
+  std::string codes = "all";  // ranges, a code list file or "all"
+  std::string out = "out/changes/changed.txt";
+  int threshold = kDefaultThreshold;
+  std::string overlay;  // empty: none
+  std::string glyphs;   // a folder for the changed glyphs of each version; empty: none
+};
+
+struct CoverageCommand {
+  std::string font;
+  long index = 0;
+  std::string repertoire;  // a built-in name or a code list file; empty: every built-in one
+  std::string outDir = "out/coverage";
+};
+
+enum class ReviewVerb { Changes, Coverage, Help };
+
+struct ReviewArguments {
+  bool ok = false;
+  ReviewVerb verb = ReviewVerb::Help;
+  ChangesCommand changes;
+  CoverageCommand coverage;
+  std::string error;  // what was wrong, for the user
+};
+
+// The arguments after the program name: "changes OLD NEW [options]",
+// "coverage FONT [options]" or "--help". Options may come anywhere, as
+// "--name value" or "--name=value".
+ReviewArguments parseReviewArguments(const std::vector<std::string>& arguments);
+
+std::string reviewUsage();
+
+}  // namespace review

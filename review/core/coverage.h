@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace review {
+
+// A list of codes a font is meant to hold.
+struct Repertoire {
+  std::string name;
+  std::vector<uint32_t> codes;
+};
+
+// The library sheet's own repertoires, by the names "gb2312" (the 6763
+// GB 2312 hanzi), "7016" and "7075" (the ascending and the extended one).
+const std::vector<Repertoire>& builtInRepertoires();
+const Repertoire* builtInRepertoire(const std::string& name);
+
+struct Coverage {
+  size_t codes = 0;               // of the repertoire, each counted once
+  size_t mapped = 0;              // of them, those the font maps
+  std::vector<uint32_t> missing;  // the others, in repertoire order
+};
+
+// mappedCodes ascending, as GlyphVersion::codes() gives them.
+Coverage coverageOf(const std::vector<uint32_t>& mappedCodes,
+                    const std::vector<uint32_t>& repertoire);
+
+}  // namespace review

@@ -1,0 +1,86 @@
+#include "glyph_version.h"
+
+#include <algorithm>
+
+#include "code_arguments.h"
+#include "glyph_file.h"
+#include "outline_extractor.h"
+
+namespace review {
+
+namespace {
+
+const char* readProblem(suite::ReadStatus status) {
+  switch (status) {
+    case suite::ReadStatus::Missing:
+      return "no such file";
+    case suite::ReadStatus::Unreadable:
+      return "cannot read";
+    case suite::ReadStatus::Malformed:
+      return "not a well-formed glyph file";
+    case suite::ReadStatus::Ok:
+      break;
+  }
+  return "";
+}
+
+bool byCode(const suite::Glyph& a, const suite::Glyph& b) { return a.code < b.code; }
+
+}  // namespace
+
+GlyphVersion GlyphVersion::of(suite::GlyphSet set) {
+  GlyphVersion version;
+  // A code held by several glyphs is the first one's, as in a font made of the file.
+  std::stable_sort(set.glyphs.begin(), set.glyphs.end(), byCode);
+  for (suite::Glyph& glyph : set.glyphs) {
+    if (!version.codes_.empty() && version.codes_.back() == glyph.code) continue;
+    version.codes_.push_back(glyph.code);
+    version.fileGlyphs_.push_back(std::move(glyph));
+  }
+  version.unitsPerEm_ = set.unitsPerEm;
+  version.ascender_ = set.ascender;
+  version.descender_ = set.descender;
+  return version;
+}
+
+std::optional<GlyphVersion> GlyphVersion::open(const std::filesystem::path& file, long faceIndex,
+                                               std::string& error) {
+  if (glyph_maker::formatOfExtension(file)) {
+    suite::ReadResult read = suite::readGlyphFile(file);
+    if (read.status != suite::ReadStatus::Ok) {
+      error = std::string(readProblem(read.status)) + ": " + file.string();
+      return std::nullopt;
+    }
+    return of(std::move(read.set));
+  }
+  glyph_maker::MappedCodes mapped =
+      glyph_maker::mappedCodes(file, faceIndex, suite::GlyphFileFormat::Vlb);
+  if (!mapped.codes) {
+    error = mapped.error;
+    return std::nullopt;
+  }
+  GlyphVersion version;
+  version.face_ = std::make_unique<glyph_maker::FontFace>(file, faceIndex);
+  const FT_Face face = version.face_->face();
+  if (face == nullptr || !FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+    error = face == nullptr ? version.face_->error() : "the font has no outlines: " + file.string();
+    return std::nullopt;
+  }
+  version.codes_ = std::move(*mapped.codes);
+  version.unitsPerEm_ = face->units_per_EM;
+  version.ascender_ = face->ascender;
+  version.descender_ = face->descender;
+  return version;
+}
+
+std::optional<std::string> GlyphVersion::glyph(uint32_t code, suite::Glyph& glyph) const {
+  if (face_) return glyph_maker::extractGlyph(*face_, code, glyph_maker::kDefaultTolerance, glyph);
+  const suite::Glyph key{code, 0, {}};
+  const auto found = std::lower_bound(fileGlyphs_.begin(), fileGlyphs_.end(), key, byCode);
+  if (found == fileGlyphs_.end() || found->code != code)
+    return "the file has no glyph for the code";
+  glyph = *found;
+  return std::nullopt;
+}
+
+}  // namespace review

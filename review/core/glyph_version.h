@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "font_face.h"
+#include "glyph_set.h"
+
+namespace review {
+
+// One version of a font under review: a face of a font file (TTF, OTF, or
+// a member of a TTC) or a glyph or library file. Its glyphs come in the
+// glyph-file form, a font's made as the glyph maker makes them, so that two
+// versions compare alike whichever form each is in.
+class GlyphVersion {
+ public:
+  // A file whose extension names a glyph or library format is read as
+  // one; any other as a font, taking face faceIndex. nullopt, with the
+  // reason in error, when it cannot be read.
+  static std::optional<GlyphVersion> open(const std::filesystem::path& file, long faceIndex,
+                                          std::string& error);
+  // The glyphs of a glyph or library file's contents.
+  static GlyphVersion of(suite::GlyphSet set);
+
+  // Every code the version maps, ascending, each once.
+  const std::vector<uint32_t>& codes() const { return codes_; }
+  uint16_t unitsPerEm() const { return unitsPerEm_; }
+  int16_t ascender() const { return ascender_; }
+  int16_t descender() const { return descender_; }
+  // The glyph of a code the version maps, or why it has none.
+  std::optional<std::string> glyph(uint32_t code, suite::Glyph& glyph) const;
+
+ private:
+  GlyphVersion() = default;
+
+  std::unique_ptr<glyph_maker::FontFace> face_;
+  std::vector<suite::Glyph>
+      fileGlyphs_;  // of a glyph file: by ascending code, the first of each code
+  std::vector<uint32_t> codes_;
+  uint16_t unitsPerEm_ = 0;
+  int16_t ascender_ = 0;
+  int16_t descender_ = 0;
+};
+
+}  // namespace review

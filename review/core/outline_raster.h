@@ -1,0 +1,66 @@
+#pragma once
+
+#include <ft2build.h>
+
+#include "glyph_set.h"
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <vector>
+
+namespace review {
+
+// A rectangle of pixels in glyph space: x to the right and y up from the
+// glyph's origin, one unit a pixel. A canvas over it has its rows from the
+// top.
+struct PixelWindow {
+  long left = 0;
+  long top = 0;
+  long width = 0;
+  long height = 0;
+
+  long right() const { return left + width; }
+  long bottom() const { return top - height; }
+};
+
+// The smallest window that holds both.
+PixelWindow unite(const PixelWindow& a, const PixelWindow& b);
+// The part of window inside limit; empty (zero width) when none.
+PixelWindow clip(const PixelWindow& window, const PixelWindow& limit);
+// The pixels that hold every point of glyph scaled by `scale` pixels per
+// font unit (curves stay within their points); empty for no contours.
+PixelWindow boundsOf(const suite::Glyph& glyph, double scale);
+
+// Coverage of each pixel, 0 paper to 255 ink, row after row from the top.
+struct Canvas {
+  PixelWindow window;
+  std::vector<uint8_t> coverage;
+};
+
+// Renders outlines in the glyph-file form with FreeType's anti-aliasing
+// rasterizer and the nonzero winding rule, as the font built of them is
+// drawn. One per thread: each has a FreeType library of its own.
+class OutlineRasterizer {
+ public:
+  OutlineRasterizer();
+  ~OutlineRasterizer();
+  OutlineRasterizer(const OutlineRasterizer&) = delete;
+  OutlineRasterizer& operator=(const OutlineRasterizer&) = delete;
+
+  // glyph at `scale` pixels per font unit on a canvas over window, at any
+  // size; false when FreeType cannot take the outline (more than 32767
+  // points or contours) or fails.
+  bool render(const suite::Glyph& glyph, double scale, const PixelWindow& window, Canvas& canvas);
+
+ private:
+  // The outline scaled and placed with the window's lower left at 0, 0.
+  bool place(const suite::Glyph& glyph, double scale, const PixelWindow& window,
+             FT_Outline& outline);
+
+  FT_Library library_ = nullptr;
+  std::vector<FT_Vector> points_;
+  std::vector<char> tags_;
+  std::vector<short> contourEnds_;
+};
+
+}  // namespace review

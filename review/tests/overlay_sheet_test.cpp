@@ -1,0 +1,156 @@
+#include "overlay_sheet.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+
+#include "review_fixtures.h"
+
+namespace {
+
+using namespace review;
+using namespace review_fixtures;
+
+constexpr const char* kLabelFont = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;
+
+  std::array<int, 3> at(int x, int y) const {
+    const uint8_t* p = rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
+    return {p[0], p[1], p[2]};
+  }
+  // Pixels of the rectangle for which `test` holds.
+  template <typename Test>
+  int count(int left, int top, int w, int h, Test test) const {
+    int n = 0;
+    for (int y = top; y < top + h; ++y) {
+      for (int x = left; x < left + w; ++x) n += test(at(x, y));
+    }
+    return n;
+  }
+};
+
+// libpng reads the file back, a reader apart from the writer's code.
+Picture readPng(const std::filesystem::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  Picture picture;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return picture;
+  image.format = PNG_FORMAT_RGB;
+  picture.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0) return {};
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  return picture;
+}
+
+bool black(const std::array<int, 3>& p) { return p[0] < 64 && p[1] < 64 && p[2] < 64; }
+bool oldOnly(const std::array<int, 3>& p) { return p[0] - p[2] > 128; }
+bool newOnly(const std::array<int, 3>& p) { return p[2] - p[0] > 128; }
+bool frameGreen(const std::array<int, 3>& p) { return p[0] == 0 && p[1] == 160 && p[2] == 0; }
+bool grid(const std::array<int, 3>& p) { return p[0] == 200 && p[1] == 200 && p[2] == 200; }
+bool white(const std::array<int, 3>& p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
+
+// One framed cell per changed glyph, each with ink where both glyphs agree,
+// its changed area framed and its code under it; nothing after the last.
+void expectOneCellPerChange(const Picture& picture, const OverlayLayout& layout, size_t cells,
+                            const std::string& name) {
+  ASSERT_EQ(picture.height, layout.height(cells)) << name;
+  ASSERT_GE(picture.width, layout.width(cells)) << name;
+  const int glyphHeight = layout.cellHeight() - layout.labelHeight();
+  for (size_t i = 0; i < cells; ++i) {
+    const int left = layout.cellLeft(i), top = layout.cellTop(i);
+    EXPECT_TRUE(grid(picture.at(left, top))) << name << " cell " << i;
+    EXPECT_GT(picture.count(left + 1, top + 1, layout.cellWidth() - 1, glyphHeight - 1, black),
+              1000)
+        << name << " cell " << i;
+    EXPECT_GT(picture.count(left + 1, top + 1, layout.cellWidth() - 1, glyphHeight - 1, frameGreen),
+              8)
+        << name << " cell " << i;
+    EXPECT_GT(picture.count(left + 1, top + glyphHeight, layout.cellWidth() - 1,
+                            layout.labelHeight() - 1, black),
+              20)
+        << name << " label " << i;
+  }
+  if (cells % layout.columns != 0) {
+    // The sheet may end within the cell, when the legend is wider than the cells.
+    const int left = layout.cellLeft(cells) + 2, top = layout.cellTop(cells) + 2;
+    const int width = std::min(layout.cellWidth() - 4, picture.width - left);
+    EXPECT_EQ(picture.count(left, top, width, layout.cellHeight() - 4, white),
+              width * (layout.cellHeight() - 4))
+        << name << " after the last cell";
+  }
+}
+
+TEST(OverlaySheet, OneCellPerChangedGlyphTheNewContourInBlue) {
+  TempDir temp;
+  const Comparison comparison = compareVersions(openVersion(fixture("old.ttf")),
+                                                openVersion(fixture("new.ttf")), CodeSelection());
+  ASSERT_EQ(comparison.changed.size(), 2u);
+  const OverlayLayout layout;
+  std::string error;
+  ASSERT_TRUE(writeOverlaySheet(temp.path("changes.png"), comparison, kLabelFont, layout, error))
+      << error;
+  const Picture picture = readPng(temp.path("changes.png"));
+  expectOneCellPerChange(picture, layout, 2, "old.ttf new.ttf");
+
+  // Cells in code order: the moved point (hanzi 2) is too small to see at
+  // this size, the added contour (hanzi 5) shows in the new glyph's colour.
+  ASSERT_LT(hanzi(kGrown), hanzi(kMoved));
+  const auto cellCount = [&](size_t i, bool (*test)(const std::array<int, 3>&)) {
+    return picture.count(layout.cellLeft(i), layout.cellTop(i), layout.cellWidth(),
+                         layout.cellHeight(), test);
+  };
+  EXPECT_GT(cellCount(0, newOnly), 50);
+  EXPECT_EQ(cellCount(0, oldOnly), 0);
+  EXPECT_EQ(cellCount(1, newOnly), 0);
+  EXPECT_EQ(cellCount(1, oldOnly), 0);
+}
+
+// Versions that differ in every glyph by rounding (a CFF font made of the
+// TrueType one): three rows of cells.
+TEST(OverlaySheet, RowsOfCellsForManyChanges) {
+  TempDir temp;
+  const Comparison comparison = compareVersions(openVersion(fixture("old.ttf")),
+                                                openVersion(fixture("new.otf")), CodeSelection());
+  ASSERT_GT(comparison.changed.size(), 20u);
+  ASSERT_LT(comparison.changed.size(), 30u);
+  const OverlayLayout layout;
+  std::string error;
+  ASSERT_TRUE(writeOverlaySheet(temp.path("many.png"), comparison, kLabelFont, layout, error))
+      << error;
+  expectOneCellPerChange(readPng(temp.path("many.png")), layout, comparison.changed.size(),
+                         "old.ttf new.otf");
+}
+
+TEST(OverlaySheet, SaysWhyItDrewNothing) {
+  TempDir temp;
+  const Comparison changed = compareVersions(openVersion(fixture("old.ttf")),
+                                             openVersion(fixture("new.ttf")), CodeSelection());
+  const Comparison none = compareVersions(openVersion(fixture("old.ttf")),
+                                          openVersion(fixture("old.ttf")), CodeSelection());
+  const struct {
+    const Comparison* comparison;
+    std::filesystem::path png;
+    std::filesystem::path labelFont;
+    std::string error;
+  } cases[] = {
+      {&none, temp.path("none.png"), kLabelFont, "no changed glyph to draw"},
+      {&changed, temp.path("a.png"), temp.path("missing.otf"), "cannot open the label font "},
+      {&changed, temp.path("no/such/dir/a.png"), kLabelFont, "cannot write "},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(writeOverlaySheet(c.png, *c.comparison, c.labelFont, OverlayLayout(), error))
+        << c.error;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    EXPECT_FALSE(std::filesystem::exists(c.png)) << c.png;
+  }
+}
+
+}  // namespace

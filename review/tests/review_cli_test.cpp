@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "code_list_file.h"
+#include "file_bytes.h"
+#include "glyph_file.h"
+#include "job/code_list_reader.h"
+#include "job/job_directories.h"
+#include "platform/native/memory_machine.h"
+#include "review_arguments.h"
+#include "review_fixtures.h"
+#include "review_report.h"
+
+namespace {
+
+using namespace review;
+using namespace review_fixtures;
+
+TEST(ReviewArguments, CommandLines) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;  // empty: accepted
+  } cases[] = {
+      {{"changes", "a.ttf", "b.otf"}, ""},
+      {{"changes", "--threshold=3", "a.ttf", "--codes", "4E00-4FFF", "b.vec", "--index", "2",
+        "--old-index=1"},
+       ""},
+      {{"changes", "a.ttf", "b.ttf", "--out", "x.txt", "--overlay=x.png"}, ""},
+      {{"coverage", "a.ttc", "--index=1", "--repertoire", "7016", "--out", "d"}, ""},
+      {{"changes", "a.ttf", "--help"}, ""},
+      {{}, "no command"},
+      {{"diff", "a", "b"}, "unknown command diff"},
+      {{"changes", "a.ttf"}, "changes needs OLD and NEW"},
+      {{"changes", "a", "b", "c"}, "unexpected argument c"},
+      {{"changes", "a", "b", "--threshold", "-1"}, "bad value for --threshold: -1"},
+      {{"changes", "a", "b", "--threshold", "x"}, "bad value for --threshold: x"},
+      {{"changes", "a", "b", "--index"}, "--index needs a value"},
+      {{"changes", "a", "b", "--out="}, "bad value for --out: "},
+      {{"changes", "a", "b", "--repertoire", "7016"}, "unknown option --repertoire for changes"},
+      {{"coverage"}, "coverage needs FONT"},
+      {{"coverage", "a", "b"}, "unexpected argument b"},
+      {{"coverage", "a", "--threshold", "3"}, "unknown option --threshold for coverage"},
+  };
+  for (const auto& c : cases) {
+    const ReviewArguments parsed = parseReviewArguments(c.arguments);
+    const std::string line = ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(parsed.ok, std::string(c.error).empty()) << line;
+    EXPECT_EQ(parsed.error, c.error) << line;
+  }
+  const ReviewArguments changes = parseReviewArguments(cases[1].arguments);
+  EXPECT_EQ(changes.verb, ReviewVerb::Changes);
+  EXPECT_EQ(changes.changes.oldFile, "a.ttf");
+  EXPECT_EQ(changes.changes.newFile, "b.vec");
+  EXPECT_EQ(changes.changes.codes, "4E00-4FFF");
+  EXPECT_EQ(changes.changes.threshold, 3);
+  EXPECT_EQ(changes.changes.newIndex, 2);
+  EXPECT_EQ(changes.changes.oldIndex, 1);
+  const ChangesCommand defaults =
+      parseReviewArguments({"changes", "a", "b", "--index", "3"}).changes;
+  EXPECT_EQ(defaults.oldIndex, 3);
+  EXPECT_EQ(defaults.threshold, kDefaultThreshold);
+  EXPECT_EQ(defaults.codes, "all");
+  EXPECT_EQ(defaults.out, "out/changes/changed.txt");
+  EXPECT_TRUE(defaults.overlay.empty());
+  const ReviewArguments coverage = parseReviewArguments(cases[3].arguments);
+  EXPECT_EQ(coverage.verb, ReviewVerb::Coverage);
+  EXPECT_EQ(coverage.coverage.index, 1);
+  EXPECT_EQ(coverage.coverage.repertoire, "7016");
+  EXPECT_EQ(coverage.coverage.outDir, "d");
+  EXPECT_EQ(parseReviewArguments(cases[4].arguments).verb, ReviewVerb::Help);
+}
+
+TEST(ReviewReport, SummaryLines) {
+  EXPECT_EQ(firstCodes({}), "");
+  EXPECT_EQ(firstCodes({0x41, 0x4E2D, 0x20000}), "0041 4E2D 20000");
+  EXPECT_EQ(firstCodes({1, 2, 3, 4}, 2), "0001 0002 (and 2 more)");
+
+  Comparison comparison;
+  comparison.onlyBefore = {0x4E00};
+  comparison.changed.push_back({0x4E2D, {}, {}, {}});
+  comparison.changed.push_back({0x6587, {}, {}, {}});
+  comparison.unchanged = {0x4E01, 0x4E02, 0x4E03};
+  comparison.drawnAlike = {0x4E02};
+  comparison.uncomparable = {{0x4E04, "NEW: the glyph has no outline"}};
+  EXPECT_EQ(changesSummary(comparison),
+            "only in OLD: 1: 4E00\n"
+            "only in NEW: 0\n"
+            "changed: 2: 4E2D 6587\n"
+            "unchanged: 3 (1 written differently, drawn alike)\n"
+            "not compared: 4E04: NEW: the glyph has no outline\n");
+  EXPECT_EQ(coverageLine("gb2312", {6763, 6761, {0x554A, 0x9F44}}),
+            "gb2312: 6761 of 6763 codes mapped, 2 missing: 554A 9F44\n");
+}
+
+struct ProgramRun {
+  int status = -1;
+  std::string output;  // standard output and error
+};
+
+ProgramRun runReview(const std::string& arguments, const TempDir& temp) {
+  const std::string log = temp.path("output.txt").string();
+  const std::string command = std::string(KXOP_REVIEW) + " " + arguments + " > " + log + " 2>&1";
+  ProgramRun run;
+  const int status = std::system(command.c_str());
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(log);
+  if (bytes) run.output.assign(bytes->begin(), bytes->end());
+  return run;
+}
+
+// What a job reads of a code list file the program wrote.
+CodeList readByAJob(const std::filesystem::path& file) {
+  const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(file);
+  EXPECT_TRUE(bytes) << file;
+  ClearMemoryMachine();
+  PutMemoryFile(Directories().input + u"codes.txt",
+                bytes ? std::string(bytes->begin(), bytes->end()) : "");
+  CodeList codes;
+  ReadCodeList(Directories().input + u"codes.txt", codes);
+  ClearMemoryMachine();
+  return codes;
+}
+
+std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
+  TempDir temp;
+  const ProgramRun run =
+      runReview("changes " + quoted(fixture("old.ttf")) + " " + quoted(fixture("new.ttf")) +
+                    " --overlay " + quoted(temp.path("pictures/changes.png")) +
+                    " --out=" + quoted(temp.path("lists/changed.txt")) + " --glyphs " +
+                    quoted(temp.path("glyphs")),
+                temp);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("only in OLD: 1: " + firstCodes({hanzi(kRemoved)}) + "\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("only in NEW: 1: " + firstCodes({hanzi(kAdded)}) + "\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("changed: 2: " + firstCodes({hanzi(kGrown), hanzi(kMoved)}) + "\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("unchanged: 21 "), std::string::npos) << run.output;
+  EXPECT_EQ(readByAJob(temp.path("lists/changed.txt")), (CodeList{hanzi(kGrown), hanzi(kMoved)}));
+  EXPECT_TRUE(std::filesystem::is_regular_file(temp.path("pictures/changes.png")));
+  // The changed glyphs of each version, as a sheet of them prints them.
+  for (const auto& [file, font] :
+       {std::pair{"glyphs/old@old.ttf.vecx", "old.ttf"}, {"glyphs/new@new.ttf.vecx", "new.ttf"}}) {
+    const suite::ReadResult read = suite::readGlyphFile(temp.path(file));
+    ASSERT_EQ(read.status, suite::ReadStatus::Ok) << file;
+    EXPECT_EQ(read.set.unitsPerEm, 1000) << file;
+    const GlyphVersion version = openVersion(fixture(font));
+    EXPECT_EQ(read.set.ascender, version.ascender()) << file;
+    ASSERT_EQ(read.set.glyphs.size(), 2u) << file;
+    for (const suite::Glyph& glyph : read.set.glyphs) {
+      suite::Glyph expected;
+      EXPECT_FALSE(version.glyph(glyph.code, expected));
+      EXPECT_EQ(glyph, expected) << file << ' ' << std::hex << glyph.code;
+    }
+    EXPECT_EQ(read.set.glyphs[0].code, hanzi(kGrown)) << file;
+  }
+
+  // Only the codes asked for: ranges, or a code list file.
+  ASSERT_TRUE(writeCodeListFile(temp.path("asked.txt"), {hanzi(kMoved), hanzi(0)}));
+  const std::string asked = quoted(temp.path("asked.txt"));
+  const std::string range = firstCodes({hanzi(kMoved)}) + "-" + firstCodes({hanzi(kMoved)});
+  for (const std::string& codes : {asked, range}) {
+    const ProgramRun limited =
+        runReview("changes " + quoted(fixture("old.otf")) + " " + quoted(fixture("new.otf")) +
+                      " --codes " + codes + " --out " + quoted(temp.path("limited.txt")),
+                  temp);
+    ASSERT_EQ(limited.status, 0) << limited.output;
+    EXPECT_EQ(readByAJob(temp.path("limited.txt")), CodeList{hanzi(kMoved)}) << codes;
+  }
+  // Nothing changed: an empty list, no picture.
+  const ProgramRun same = runReview(
+      "changes " + quoted(fixture("versions.ttc")) + " " + quoted(fixture("old.ttf")) + " --out " +
+          quoted(temp.path("none.txt")) + " --overlay " + quoted(temp.path("none.png")),
+      temp);
+  ASSERT_EQ(same.status, 0) << same.output;
+  EXPECT_NE(same.output.find("changed: 0\n"), std::string::npos) << same.output;
+  EXPECT_NE(same.output.find("overlay: none, no glyph changed\n"), std::string::npos)
+      << same.output;
+  EXPECT_TRUE(readByAJob(temp.path("none.txt")).empty());
+  EXPECT_FALSE(std::filesystem::exists(temp.path("none.png")));
+}
+
+TEST(ReviewProgram, CoverageWritesTheMissingCodes) {
+  TempDir temp;
+  ASSERT_TRUE(writeCodeListFile(temp.path("wanted.txt"), {hanzi(0), 0x41, hanzi(kRemoved)}));
+  const ProgramRun mine =
+      runReview("coverage " + quoted(fixture("old.ttf")) + " --repertoire " +
+                    quoted(temp.path("wanted.txt")) + " --out " + quoted(temp.path("out")),
+                temp);
+  ASSERT_EQ(mine.status, 0) << mine.output;
+  EXPECT_NE(mine.output.find("wanted: 2 of 3 codes mapped, 1 missing: 0041\n"), std::string::npos)
+      << mine.output;
+  EXPECT_EQ(readByAJob(temp.path("out/missing-wanted.txt")), CodeList{0x41});
+
+  const ProgramRun all = runReview("coverage " + quoted(fixture("versions.ttc")) +
+                                       " --index 1 --out " + quoted(temp.path("out")),
+                                   temp);
+  ASSERT_EQ(all.status, 0) << all.output;
+  for (const auto& [name, size] : {std::pair{"gb2312", 6763}, {"7016", 7016}, {"7075", 7075}}) {
+    const CodeList missing = readByAJob(temp.path("out/missing-" + std::string(name) + ".txt"));
+    const Repertoire& repertoire = *builtInRepertoire(name);
+    EXPECT_EQ(missing.size(),
+              coverageOf(openVersion(fixture("new.ttf")).codes(), repertoire.codes).missing.size())
+        << name;
+    EXPECT_NE(all.output.find(std::string(name) + ": "), std::string::npos) << all.output;
+    EXPECT_LT(missing.size(), static_cast<size_t>(size)) << name;
+  }
+}
+
+TEST(ReviewProgram, ExitStatusesNameTheCause) {
+  TempDir temp;
+  const std::string old = quoted(fixture("old.ttf"));
+  const struct {
+    std::string arguments;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"--help", 0, "usage: kxop changes OLD NEW"},
+      {"changes " + old, 2, "kxop: changes needs OLD and NEW\nusage:"},
+      {"changes " + old + " " + old + " --codes 4E00-", 2,
+       "kxop: --codes: bad codes \"4E00-\": the range 4E00- lacks a code, and no code list file "
+       "has that name"},
+      {"changes " + quoted(temp.path("gone.ttf")) + " " + old, 1, "kxop: OLD: cannot open font "},
+      {"changes " + old + " " + quoted(temp.path("gone.vec")), 1, "kxop: NEW: no such file: "},
+      {"changes " + old + " " + old + " --out " + quoted(temp.path("gone/..")), 1,
+       "kxop: cannot write "},
+      {"coverage " + old + " --repertoire big5", 2,
+       "kxop: --repertoire big5 is neither gb2312, 7016, 7075"},
+      {"coverage " + quoted(temp.path("gone.ttf")), 1, "kxop: cannot open font "},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = runReview(c.arguments, temp);
+    EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+  }
+}
+
+}  // namespace

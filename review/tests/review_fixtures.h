@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "coverage.h"
+#include "glyph_version.h"
+
+// The fixtures of make_fixtures.py: two versions of 24 GB 2312 hanzi, the
+// new one altered at hanzi 2 (a point moved one unit), 5 (a contour added),
+// 8 (removed), 30 (added), 11 and 14 (written again, the same shape).
+namespace review_fixtures {
+
+inline std::filesystem::path fixture(const std::string& name) {
+  return std::filesystem::path(REVIEW_FIXTURES_DIR) / name;
+}
+
+inline uint32_t hanzi(size_t i) { return review::builtInRepertoire("gb2312")->codes.at(i); }
+
+inline constexpr size_t kMoved = 2, kGrown = 5, kRemoved = 8, kAdded = 30, kRewritten = 11,
+                        kComposed = 14;
+inline constexpr size_t kHanzi = 24;
+
+inline review::GlyphVersion openVersion(const std::filesystem::path& file, long face = 0) {
+  std::string error;
+  std::optional<review::GlyphVersion> version = review::GlyphVersion::open(file, face, error);
+  if (!version) {
+    ADD_FAILURE() << file << ": " << error;
+    return review::GlyphVersion::of({});
+  }
+  return std::move(*version);
+}
+
+// A fresh directory per test, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("review-" + std::string(info->test_suite_name()) + "-" + info->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  ~TempDir() { std::filesystem::remove_all(dir_); }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  std::filesystem::path path(const std::string& name) const { return dir_ / name; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace review_fixtures
