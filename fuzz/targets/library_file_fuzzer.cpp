@@ -36,23 +36,40 @@ constexpr std::uint32_t kFirstIndexCode = 0x4E00;
 // Below this many glyphs every cmap fits its 16-bit lengths.
 constexpr std::size_t kGlyphsThatAlwaysBuild = 8000;
 
-// One folder per process, as parallel jobs must not share files; in memory
-// where the system has a RAM disk, as every input writes several files.
-const fs::path& ScratchFolder() {
-  static const fs::path folder = [] {
+// One folder per process, as parallel jobs must not share files: below
+// TMPDIR when it is set, else in memory where the system has a RAM disk, as
+// every input writes several files. Removed when the process ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() : path_(Base() / ("op_library_fuzzer." + std::to_string(getpid()))) {
+    fs::create_directories(path_);
+  }
+  ~ScratchFolder() {
     std::error_code error;
-    const fs::path base =
-        fs::is_directory("/dev/shm", error) ? "/dev/shm" : fs::temp_directory_path();
-    fs::path path = base / ("op_library_fuzzer." + std::to_string(getpid()));
-    fs::create_directories(path);
-    std::atexit([] { fs::remove_all(ScratchFolder()); });
-    return path;
-  }();
-  return folder;
+    fs::remove_all(path_, error);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+ private:
+  static fs::path Base() {
+    std::error_code error;
+    if (std::getenv("TMPDIR") == nullptr && fs::is_directory("/dev/shm", error)) return "/dev/shm";
+    return fs::temp_directory_path();
+  }
+
+  const fs::path path_;
+};
+
+const fs::path& Scratch() {
+  static const ScratchFolder folder;
+  return folder.path();
 }
 
 fs::path FileWith(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  const fs::path path = ScratchFolder() / name;
+  const fs::path path = Scratch() / name;
   FUZZ_CHECK(suite::writeFileBytes(path, bytes));
   return path;
 }
@@ -156,7 +173,7 @@ void CheckMergeIntoOtherEm(const fs::path& input, const std::optional<suite::Gly
 
 // A glyph file of either width becomes the library of its family.
 void CheckConversion(const fs::path& input, const std::optional<suite::GlyphSet>& set) {
-  const fs::path converted = ScratchFolder() / "converted";
+  const fs::path converted = Scratch() / "converted";
   for (auto width : {glyph_forge::CodeWidth::Narrow, glyph_forge::CodeWidth::Wide}) {
     fs::remove(converted);
     const bool done = glyph_forge::convertGlyphFile(input, converted, width);
@@ -175,7 +192,7 @@ void CheckConversion(const fs::path& input, const std::optional<suite::GlyphSet>
 }
 
 void CheckFont(const fs::path& input, const std::optional<suite::GlyphSet>& library) {
-  const fs::path font = ScratchFolder() / "font";
+  const fs::path font = Scratch() / "font";
   fs::remove(font);
   const suite::FontNames names{u"\u6837\u5F20", u"Sample", u"Sample-Regular"};
   const suite::GlyphFileFormat format = library ? library->format : suite::GlyphFileFormat::Vlb;
