@@ -1,8 +1,7 @@
 #include "console_text.h"
 
-#include <windows.h>
-
 #include <io.h>
+#include <windows.h>
 
 #include <vector>
 
@@ -32,8 +31,8 @@ void WriteText(std::FILE* stream, const std::wstring& text) {
                                        nullptr, 0, nullptr, nullptr);
   std::vector<char> bytes(static_cast<std::size_t>(size > 0 ? size : 0));
   if (size > 0)
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(),
-                        size, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size,
+                        nullptr, nullptr);
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
   std::fflush(stream);
 }

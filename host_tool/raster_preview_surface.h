@@ -41,8 +41,7 @@ class RasterPreviewSurface final : public DrawingSurface {
   std::int32_t EndPage() override;
   SurfaceFont CreatePointFont(std::int32_t tenthsOfPoint, const std::u16string& face) override;
   SurfaceFont CreateHeightFont(std::int32_t height, std::int32_t weight,
-                               std::uint32_t pitchAndFamily,
-                               const std::u16string& face) override {
+                               std::uint32_t pitchAndFamily, const std::u16string& face) override {
     return gdi_.CreateHeightFont(height, weight, pitchAndFamily, face);
   }
   SurfaceFont UseFont(SurfaceFont font) override { return gdi_.UseFont(font); }
@@ -56,13 +55,12 @@ class RasterPreviewSurface final : public DrawingSurface {
   std::int32_t SetBackgroundMode(std::int32_t mode) override {
     return gdi_.SetBackgroundMode(mode);
   }
-  void PutText(std::int32_t x, std::int32_t y, const char16_t* text,
-               std::int32_t length) override {
+  void PutText(std::int32_t x, std::int32_t y, const char16_t* text, std::int32_t length) override {
     CountGlyph(text, length);
     gdi_.PutText(x, y, text, length);
   }
-  void PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip,
-                      const char16_t* text, std::int32_t length) override {
+  void PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip, const char16_t* text,
+                      std::int32_t length) override {
     CountGlyph(text, length);
     gdi_.PutTextClipped(x, y, clip, text, length);
   }

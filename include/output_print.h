@@ -36,25 +36,25 @@ struct SampleBoxData {
 // Shared with the host byte for byte: packed, no padding. The offsets given
 // are those of the 32-bit build, where std::string takes 24 bytes.
 struct SampleParams {
-  std::int32_t sampleType = 0;             //   0
-  std::string fontName = "\xBA\xDA\xCC\xE5";    //   4  "黑体" in GBK
-  std::string refFontName = "\xCB\xCE\xCC\xE5"; //  28  "宋体" in GBK
-  std::int32_t startPage = 1;              //  52
-  std::int32_t endPage = 999;              //  56
-  std::int32_t fontSize1 = 12;             //  60  tenths of a point
-  std::int32_t fontSize2 = 12;             //  64
-  std::int32_t fontSize3 = 12;             //  68
-  SampleBoxData boxData;                   //  72
-  std::int32_t upem = 1000;                //  96
-  double xFactor = 0.5;                    // 100
-  double yFactor = 0.5;                    // 108
-  std::int32_t libraryType = 0;            // 116
-  bool merge = false;                      // 120
-  bool newLine = true;                     // 121
+  std::int32_t sampleType = 0;                          //   0
+  std::string fontName = "\xBA\xDA\xCC\xE5";            //   4  "黑体" in GBK
+  std::string refFontName = "\xCB\xCE\xCC\xE5";         //  28  "宋体" in GBK
+  std::int32_t startPage = 1;                           //  52
+  std::int32_t endPage = 999;                           //  56
+  std::int32_t fontSize1 = 12;                          //  60  tenths of a point
+  std::int32_t fontSize2 = 12;                          //  64
+  std::int32_t fontSize3 = 12;                          //  68
+  SampleBoxData boxData;                                //  72
+  std::int32_t upem = 1000;                             //  96
+  double xFactor = 0.5;                                 // 100
+  double yFactor = 0.5;                                 // 108
+  std::int32_t libraryType = 0;                         // 116
+  bool merge = false;                                   // 120
+  bool newLine = true;                                  // 121
   double rowSpacingFactor = static_cast<double>(0.1f);  // 122  float 0.1 widened
-  std::int32_t copies = 1;                 // 130
-  bool landscapeMode = false;              // 134
-  bool realCode = false;                   // 135
+  std::int32_t copies = 1;                              // 130
+  bool landscapeMode = false;                           // 134
+  bool realCode = false;                                // 135
 };
 #pragma pack(pop)
 

@@ -51,8 +51,7 @@ class GdiSurface final : public DrawingSurface {
   }
 
   SurfaceFont CreateHeightFont(std::int32_t height, std::int32_t weight,
-                               std::uint32_t pitchAndFamily,
-                               const std::u16string& face) override {
+                               std::uint32_t pitchAndFamily, const std::u16string& face) override {
     LOGFONTW font = {};
     font.lfHeight = static_cast<LONG>(std::clamp<std::int64_t>(height, -kLargestEm, kLargestEm));
     font.lfWeight = weight;
@@ -84,16 +83,15 @@ class GdiSurface final : public DrawingSurface {
     return {size.cx, size.cy};
   }
   std::int32_t SetBackgroundMode(std::int32_t mode) override { return SetBkMode(output_, mode); }
-  void PutText(std::int32_t x, std::int32_t y, const char16_t* text,
-               std::int32_t length) override {
+  void PutText(std::int32_t x, std::int32_t y, const char16_t* text, std::int32_t length) override {
     const std::vector<WORD> glyphs = Shaped(text, length);
     if (glyphs.empty())
       TextOutW(output_, x, y, Wide(text), length);
     else
       PutGlyphs(x, y, 0, nullptr, glyphs);
   }
-  void PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip,
-                      const char16_t* text, std::int32_t length) override {
+  void PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip, const char16_t* text,
+                      std::int32_t length) override {
     RECT rect = {clip.left, clip.top, clip.right, clip.bottom};
     const std::vector<WORD> glyphs = Shaped(text, length);
     if (glyphs.empty())
@@ -122,8 +120,8 @@ class GdiSurface final : public DrawingSurface {
   void PutGlyphs(std::int32_t x, std::int32_t y, UINT options, const RECT* clip,
                  const std::vector<WORD>& glyphs) {
     ExtTextOutW(output_, x, y, options | ETO_GLYPH_INDEX, clip,
-                reinterpret_cast<const wchar_t*>(glyphs.data()),
-                static_cast<UINT>(glyphs.size()), nullptr);
+                reinterpret_cast<const wchar_t*>(glyphs.data()), static_cast<UINT>(glyphs.size()),
+                nullptr);
   }
   static void CopyFace(const std::u16string& face, LOGFONTW& font) {
     const std::size_t n = face.size() < LF_FACESIZE - 1 ? face.size() : LF_FACESIZE - 1;

@@ -5,8 +5,8 @@
 #ifndef OUTPUT_PRINT_GDI_SHAPING_H
 #define OUTPUT_PRINT_GDI_SHAPING_H
 
-#include <windows.h>
 #include <usp10.h>
+#include <windows.h>
 
 #include <vector>
 

@@ -3,6 +3,8 @@
 // Everything else is made from these rows (output_print_results.h): use the
 // names, never the numbers. No include guard: each user defines
 // OUTPUT_PRINT_RESULT(name, code, flag, message) and includes the rows.
+// One row a line, whatever its length.
+// clang-format off
 OUTPUT_PRINT_RESULT(kSuccess, 0, 1, "\xB3\xC9\xB9\xA6")  // 成功
 OUTPUT_PRINT_RESULT(kUnknownError, 1, 1, "\xCE\xB4\xD6\xAA\xB4\xED\xCE\xF3")  // 未知错误
 OUTPUT_PRINT_RESULT(kNotImplemented, 2, 1, "\xBD\xD3\xBF\xDA\xCE\xB4\xCA\xB5\xCF\xD6")  // 接口未实现
@@ -103,3 +105,4 @@ OUTPUT_PRINT_RESULT(kNetworkUnavailable, 96, 1, "\xCD\xF8\xC2\xE7\xB2\xBB\xBF\xC
 OUTPUT_PRINT_RESULT(kContourTooFewCurves, 97, 1, "\xC2\xD6\xC0\xAA\xD6\xD0\xC7\xFA\xCF\xDF\xCA\xFD\xD0\xA1\xD3\xDA" "3")  // 轮廓中曲线数小于3
 OUTPUT_PRINT_RESULT(kContourCountMismatch, 98, 1, "\xC2\xD6\xC0\xAA\xCA\xFD\xC1\xBF\xB2\xBB\xD2\xBB\xD6\xC2")  // 轮廓数量不一致
 OUTPUT_PRINT_RESULT(kNetworkError, 99, 1, "\xCD\xF8\xC2\xE7\xB4\xED\xCE\xF3")  // 网络错误
+// clang-format on

@@ -13,9 +13,9 @@
 
 #include "code_arguments.h"
 #include "code_list_file.h"
+#include "code_lists/code_list_decoder.h"
 #include "code_selection.h"
 #include "fuzz_check.h"
-#include "code_lists/code_list_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -5,6 +5,8 @@
 // root.printFiles, and read otherwise. The reader never goes deeper than the
 // "<" count says, which is what sizes the reader's stack.
 #include <algorithm>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,9 +14,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <boost/property_tree/ptree.hpp>
-#include <boost/property_tree/xml_parser.hpp>
 
 #include "job/job_description.h"
 #include "output_print_results.h"
@@ -86,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Each level opens with a "<", save an attribute's two.
   if (reference.parsed && reference.depth > signs + 2) Fail("deeper than the count", text);
-  const bool refused = !reference.parsed || reference.depth > kMaxDescriptionDepth ||
-                       !reference.hasPrintFiles;
+  const bool refused =
+      !reference.parsed || reference.depth > kMaxDescriptionDepth || !reference.hasPrintFiles;
   if (result != (refused ? kBadData : kSuccess)) Fail("result differs from the reference", text);
   if (!refused && job.printFiles != reference.printFiles) Fail("files differ", text);
   return 0;

@@ -2,6 +2,7 @@
 // their rules. Each line of the input is a key below root, "=", and its text.
 // Fields without a text that converts completely must keep their defaults;
 // the others must hold exactly the value of their text.
+#include <boost/property_tree/ptree.hpp>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +11,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-
-#include <boost/property_tree/ptree.hpp>
 
 #include "params/sample_params_reader.h"
 
@@ -158,13 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Expect("fontSize1", params.fontSize1, int32("fontSize1", defaults.fontSize1), input);
   Expect("fontSize2", params.fontSize2, int32("fontSize2", defaults.fontSize2), input);
   Expect("fontSize3", params.fontSize3, int32("fontSize3", defaults.fontSize3), input);
-  Expect("centerX", params.boxData.centerX,
-         static_cast<double>(int32("boxData.centerX", 0)), input);
-  Expect("centerY", params.boxData.centerY,
-         static_cast<double>(int32("boxData.centerY", 0)), input);
-  Expect("width", params.boxData.width, int32("boxData.width", defaults.boxData.width), input);
-  Expect("height", params.boxData.height, int32("boxData.height", defaults.boxData.height),
+  Expect("centerX", params.boxData.centerX, static_cast<double>(int32("boxData.centerX", 0)),
          input);
+  Expect("centerY", params.boxData.centerY, static_cast<double>(int32("boxData.centerY", 0)),
+         input);
+  Expect("width", params.boxData.width, int32("boxData.width", defaults.boxData.width), input);
+  Expect("height", params.boxData.height, int32("boxData.height", defaults.boxData.height), input);
   Expect("upem", params.upem, upem ? UnsignedOf(*upem).value_or(defaults.upem) : defaults.upem,
          input);
   Expect("xFactor", params.xFactor, real("xFactor", defaults.xFactor), input);

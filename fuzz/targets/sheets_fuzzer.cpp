@@ -69,7 +69,13 @@ class Bytes {
     static const double kEdges[] = {std::numeric_limits<double>::quiet_NaN(),
                                     std::numeric_limits<double>::infinity(),
                                     -std::numeric_limits<double>::infinity(),
-                                    1e12, -1e12, 1e300, -3.0, -1.0, 0.0, 1e-300};
+                                    1e12,
+                                    -1e12,
+                                    1e300,
+                                    -3.0,
+                                    -1.0,
+                                    0.0,
+                                    1e-300};
     const std::uint8_t how = Byte();
     if (how == 0) return keep;
     if (how < 16) {
@@ -205,8 +211,7 @@ FaceList FacesFrom(Bytes& in) {
 void SetUpSheet(KX_BaseSample& sheet, Bytes& in) {
   if (in.Flag()) {
     const FaceList faces = FacesFrom(in);
-    if (auto* contrast = dynamic_cast<KX_ContrastSample*>(&sheet))
-      contrast->SetRefFontNames(faces);
+    if (auto* contrast = dynamic_cast<KX_ContrastSample*>(&sheet)) contrast->SetRefFontNames(faces);
     if (auto* multi = dynamic_cast<KX_MultiContrastSample*>(&sheet)) multi->SetRefFontNames(faces);
   }
   if (in.Flag()) sheet.SetTitle(in.Flag() ? u"标题" : u"");
@@ -216,8 +221,8 @@ void SetUpSheet(KX_BaseSample& sheet, Bytes& in) {
 }
 
 bool IsSheetResult(ResultCode r) {
-  for (const ResultCode own : {0, kEndPageFailed, kStartPageFailed, kFileNotFound,
-                               kBadData, kFontTooLarge, kUnknownLibraryType})
+  for (const ResultCode own : {0, kEndPageFailed, kStartPageFailed, kFileNotFound, kBadData,
+                               kFontTooLarge, kUnknownLibraryType})
     if (r == own) return true;
   return false;
 }
@@ -236,7 +241,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   surface.FailStartPage(in.Byte() % 8);
   surface.FailEndPage(in.Byte() % 8);
   // Braces take their values in order.
-  surface.SetMetrics(Measure{in.Byte(), in.Int(16, -64, 64), in.Int(0, -100, 100),
+  surface.SetMetrics(Measure{in.Byte(),
+                             in.Int(16, -64, 64),
+                             in.Int(0, -100, 100),
                              {in.Int(12, 0, 5000), in.Int(12, 0, 5000)}});
   {
     std::unique_ptr<KX_BaseSample> sheet = row->create();

@@ -1,6 +1,5 @@
 #include "review_report.h"
 
-
 #include "code_list_file.h"
 
 namespace review {

@@ -31,8 +31,8 @@ std::u32string DecodeUtf8(const std::string& bytes) {
       code = code << 6 | (static_cast<unsigned char>(bytes[i + taken]) & 0x3F);
       ++taken;
     }
-    const bool wellFormed = length > 0 && taken == length && code >= smallest &&
-                            code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    const bool wellFormed = length > 0 && taken == length && code >= smallest && code <= 0x10FFFF &&
+                            (code < 0xD800 || code > 0xDFFF);
     codes += wellFormed ? code : kReplacement;
     i += taken;
   }

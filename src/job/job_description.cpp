@@ -1,13 +1,12 @@
 #include "job/job_description.h"
 
 #include <algorithm>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <utility>
-
-#include <boost/property_tree/ptree.hpp>
-#include <boost/property_tree/xml_parser.hpp>
 
 #include "output_print_results.h"
 #include "params/sample_params_reader.h"
@@ -36,9 +35,8 @@ std::vector<std::string> EntriesOr(const ptree& tree, const char* key) {
 // no digits give 0.
 std::int32_t LeadingInteger(const std::string& text) {
   const long long value = std::strtoll(text.c_str(), nullptr, 10);
-  return static_cast<std::int32_t>(
-      std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
-                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<long long>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // The reader's stack, from measurements per "<" of the deepest texts the

@@ -12,7 +12,7 @@
 // ANSI code page, byte for byte as they stand in the XML; file names are
 // names inside the input directory, checked where they are used.
 struct JobDescription {
-  std::string codesFile;                    // kind 0 only
+  std::string codesFile;  // kind 0 only
   std::string refFile;
   std::string compFile;
   std::vector<std::string> printFiles;

@@ -84,8 +84,8 @@ ResultCode RunMultiContrast(PrintJob& job, JobRun& run) {
     FaceList givenNames;
     for (const std::string& name : job.printFontNames) givenNames.push_back(NarrowToWide(name));
     const std::u16string title = MultiContrastTitle(job.printCharCount);
-    const std::u16string subtitle = MultiContrastSubtitle(
-        NarrowToWide(job.refFontName), givenNames, displayNames, run.captionPrefix);
+    const std::u16string subtitle = MultiContrastSubtitle(NarrowToWide(job.refFontName), givenNames,
+                                                          displayNames, run.captionPrefix);
     for (std::int32_t copy = 0; copy < job.params.copies && run.result == 0; ++copy)
       run.result = PrintMultiContrast(job, builtFaces, subtitle, title);
   }
@@ -121,8 +121,8 @@ void PrintFiles(PrintJob& job, JobRun& run, const std::u16string& columnCaption)
     if (job.params.sampleType == Contrast) {
       std::u16string display;
       SplitNamePrefix(documentName, display, run.captionPrefix);
-      const std::u16string subtitle = run.captionPrefix + columnCaption + display +
-                                      TimeStampText(CurrentTimeStamp());
+      const std::u16string subtitle =
+          run.captionPrefix + columnCaption + display + TimeStampText(CurrentTimeStamp());
       for (std::int32_t copy = 0; copy < job.params.copies && run.result == 0; ++copy)
         run.result = PrintContrast(job, run.referenceFaces, display, subtitle);
     } else {

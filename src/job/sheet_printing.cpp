@@ -35,8 +35,8 @@ ResultCode DrawAndClose(KX_BaseSample& sheet, PrinterDocument& document, const P
 
 }  // namespace
 
-ResultCode PrintMultiContrast(const PrintJob& job, const FaceList& faces,
-                              std::u16string subtitle, std::u16string title) {
+ResultCode PrintMultiContrast(const PrintJob& job, const FaceList& faces, std::u16string subtitle,
+                              std::u16string title) {
   // Outlives the sheet, which releases its fonts on it.
   std::unique_ptr<PrinterDocument> document;
   KX_MultiContrastSample sheet;

@@ -13,8 +13,8 @@
 // whose document is then aborted.
 
 // Kind 5: one sheet comparing faces; the document is named after them.
-ResultCode PrintMultiContrast(const PrintJob& job, const FaceList& faces,
-                              std::u16string subtitle, std::u16string title);
+ResultCode PrintMultiContrast(const PrintJob& job, const FaceList& faces, std::u16string subtitle,
+                              std::u16string title);
 
 // Kind 2: the font under test against the reference faces.
 ResultCode PrintContrast(const PrintJob& job, const FaceList& faces, const std::u16string& name,

@@ -105,8 +105,7 @@ std::int32_t KX_BoldAndThinSample::FrameWidth(std::int32_t cw) const {
 
 bool KX_BoldAndThinSample::HasDesignBox() const {
   const SampleBoxData& box = params->boxData;
-  return upem != 0 && box.centerX != 0.0 && box.centerY != 0.0 && box.width != 0 &&
-         box.height != 0;
+  return upem != 0 && box.centerX != 0.0 && box.centerY != 0.0 && box.width != 0 && box.height != 0;
 }
 
 KX_BoldAndThinSample::BoxEdges KX_BoldAndThinSample::DesignBoxEdges() const {

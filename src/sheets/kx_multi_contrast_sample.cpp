@@ -50,8 +50,7 @@ ResultCode KX_MultiContrastSample::Draw() {
   const std::int32_t codeWidth = code.width, captionHeight = code.captionHeight;
   // Blocks run from kFrameLeft to the right edge.
   const std::int32_t usableWidth = pageRect.right - kFrameLeft;
-  if (lastCellWidth > 0 && Fault() == 0)
-    columnCapacity = (usableWidth - codeWidth) / lastCellWidth;
+  if (lastCellWidth > 0 && Fault() == 0) columnCapacity = (usableWidth - codeWidth) / lastCellWidth;
   BlockPlan plan;
   ResultCode r = PlanBlocks(tallest, codeWidth + listWidth + kBlockGap, usableWidth,
                             listWidth + codeWidth, plan);
@@ -62,8 +61,8 @@ ResultCode KX_MultiContrastSample::Draw() {
                      [&](std::int32_t x, std::int32_t top, std::size_t first, std::size_t count) {
                        const BlockRows rows = {codes, first, count, top, plan.rowPitch};
                        DrawCodeColumn(*this, x, rows, captionHeight);
-                       DrawFontColumns(*this, DrawReferenceColumn(*this, x + codeWidth, rows),
-                                       rows, listFonts);
+                       DrawFontColumns(*this, DrawReferenceColumn(*this, x + codeWidth, rows), rows,
+                                       listFonts);
                      });
   }
   return Outcome(r);

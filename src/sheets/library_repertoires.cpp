@@ -7,6 +7,8 @@
 
 namespace {
 
+// Ten codes a line, as in the tables they come from.
+// clang-format off
 // Enclosed ideographs that open the extended repertoire.
 const std::uint32_t kEnclosed[] = {
     0x3220, 0x3221, 0x3222, 0x3223, 0x3224, 0x3225, 0x3226, 0x3227, 0x3228, 0x3229,
@@ -66,6 +68,7 @@ const std::uint32_t kLeftOutOfAscending[] = {
     0x723F, 0x7247, 0x725B, 0x7529, 0x758B, 0x77E2, 0x79C9, 0x7AF9, 0x7E9B, 0x7F36,
     0x7FB9, 0x7FBD, 0x80E4, 0x81E3, 0x89C1, 0x8A00, 0x98DE, 0x9AD9, 0x9F9F,
 };
+// clang-format on
 
 bool Contains(const std::uint32_t* begin, const std::uint32_t* end, std::uint32_t code) {
   return std::find(begin, end, code) != end;

@@ -16,8 +16,7 @@ class SheetFont {
 
   // Both replace a font made before. Failures go unnoticed, as with GDI:
   // selecting a null font leaves the surface's font in place.
-  void CreatePoint(DrawingSurface& surface, std::int32_t tenthsOfPoint,
-                   const std::u16string& face);
+  void CreatePoint(DrawingSurface& surface, std::int32_t tenthsOfPoint, const std::u16string& face);
   void CreateHeight(DrawingSurface& surface, std::int32_t height, std::int32_t weight,
                     std::uint32_t pitchAndFamily, const std::u16string& face);
   void Delete();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "font_writer.h"
-#include "glyph_set.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "font_writer.h"
+#include "glyph_set.h"
 
 // The work behind the GlyphForge exports, free of any platform call.
 // Every operation returns false and leaves its output unwritten on failure.

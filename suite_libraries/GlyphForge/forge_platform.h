@@ -1,9 +1,9 @@
 #pragma once
 
-#include "font_writer.h"
-
 #include <filesystem>
 #include <string>
+
+#include "font_writer.h"
 
 namespace glyph_forge {
 

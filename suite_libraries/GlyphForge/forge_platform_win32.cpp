@@ -1,8 +1,8 @@
-#include "forge_platform.h"
-
 #include <windows.h>
 
 #include <array>
+
+#include "forge_platform.h"
 
 namespace glyph_forge {
 
@@ -10,8 +10,8 @@ namespace {
 
 std::u16string profileString(const std::filesystem::path& ini, const wchar_t* key) {
     std::array<wchar_t, 1024> buffer{};
-    const DWORD length = GetPrivateProfileStringW(L"NAME", key, L"", buffer.data(),
-                                                  static_cast<DWORD>(buffer.size()), ini.c_str());
+    const DWORD length =
+        GetPrivateProfileStringW(L"NAME", key, L"", buffer.data(), static_cast<DWORD>(buffer.size()), ini.c_str());
     return std::u16string(buffer.data(), buffer.data() + length);
 }
 

@@ -1,10 +1,10 @@
 // The exports of GlyphForge.dll: cdecl, 0 for failure, 1 for success.
 
+#include <cstring>
+
 #include "ansi_path.h"
 #include "forge_operations.h"
 #include "forge_platform.h"
-
-#include <cstring>
 
 namespace {
 
@@ -33,11 +33,14 @@ bool buildFromIni(const char* library, GlyphFileFormat format, const char* font,
 extern "C" {
 
 int SingleVECToVLB(const char* glyphFile, const char* library) {
-    return guarded([&] { return glyph_forge::convertGlyphFile(pathFromAnsi(glyphFile), pathFromAnsi(library), CodeWidth::Narrow); });
+    return guarded([&] {
+        return glyph_forge::convertGlyphFile(pathFromAnsi(glyphFile), pathFromAnsi(library), CodeWidth::Narrow);
+    });
 }
 
 int SingleVECXToVLB(const char* glyphFile, const char* library) {
-    return guarded([&] { return glyph_forge::convertGlyphFile(pathFromAnsi(glyphFile), pathFromAnsi(library), CodeWidth::Wide); });
+    return guarded(
+        [&] { return glyph_forge::convertGlyphFile(pathFromAnsi(glyphFile), pathFromAnsi(library), CodeWidth::Wide); });
 }
 
 int ModifyVLBCode(const char* library, int firstCode) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "font_writer.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "font_writer.h"
 
 namespace suite {
 

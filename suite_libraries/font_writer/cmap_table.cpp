@@ -1,6 +1,5 @@
-#include "font_tables.h"
-
 #include "byte_io.h"
+#include "font_tables.h"
 
 namespace suite {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "font_writer.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "font_writer.h"
 
 namespace suite {
 
@@ -36,8 +36,7 @@ std::optional<FontTable> nameTable(const FontNames& names);
 FontTable headTable(const GlyphSet& set, const OutlineStats& stats);
 FontTable hheaTable(const VerticalMetrics& metrics, const OutlineStats& stats);
 FontTable maxpTable(const OutlineStats& stats);
-FontTable os2Table(const VerticalMetrics& metrics, const OutlineStats& stats,
-                   const std::vector<CodeMapping>& mappings);
+FontTable os2Table(const VerticalMetrics& metrics, const OutlineStats& stats, const std::vector<CodeMapping>& mappings);
 FontTable postTable();
 
 // Sorts the tables, writes the directory and checksums, and sets the

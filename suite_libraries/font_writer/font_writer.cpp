@@ -1,8 +1,8 @@
 #include "font_writer.h"
 
-#include "font_tables.h"
-
 #include <map>
+
+#include "font_tables.h"
 
 namespace suite {
 

@@ -1,8 +1,7 @@
-#include "font_tables.h"
+#include <algorithm>
 
 #include "byte_io.h"
-
-#include <algorithm>
+#include "font_tables.h"
 
 namespace suite {
 
@@ -21,7 +20,7 @@ FontTable headTable(const GlyphSet& set, const OutlineStats& stats) {
     out.u32(0x00010000);  // font revision 1.0
     out.u32(0);           // checkSumAdjustment, set by the assembler
     out.u32(0x5F0F3CF5);
-    out.u16(0x0009);      // baseline at y = 0, integer scaling
+    out.u16(0x0009);  // baseline at y = 0, integer scaling
     out.u16(set.unitsPerEm);
     for (int date = 0; date < 2; ++date) {
         out.u32(0);
@@ -84,13 +83,13 @@ FontTable os2Table(const VerticalMetrics& metrics, const OutlineStats& stats,
     ByteWriter out;
     out.u16(4);
     out.i16(static_cast<int16_t>(stats.averageAdvance));
-    out.u16(400);  // weight: regular
-    out.u16(5);    // width: medium
-    out.u16(0);    // fsType: installable
+    out.u16(400);                                                                          // weight: regular
+    out.u16(5);                                                                            // width: medium
+    out.u16(0);                                                                            // fsType: installable
     for (int field = 0; field < 8; ++field) out.i16(static_cast<int16_t>(upperHalf / 2));  // sub/superscript
-    out.i16(50);   // strikeout size
+    out.i16(50);                                                                           // strikeout size
     out.i16(static_cast<int16_t>(upperHalf));
-    out.i16(0);    // family class
+    out.i16(0);  // family class
     for (int panose = 0; panose < 10; ++panose) out.u8(0);
     out.u32(0);
     out.u32(kCjkIdeographsBit | (lastCode > 0xFFFF ? kNonPlane0Bit : 0));
@@ -107,11 +106,11 @@ FontTable os2Table(const VerticalMetrics& metrics, const OutlineStats& stats,
     out.u16(static_cast<uint16_t>(std::max<int>({-metrics.descender, -stats.yMin, 0})));
     out.u32(kLatin1CodePage | kGb2312CodePage);
     out.u32(0);
-    out.i16(clampToI16(upperHalf));  // x-height
-    out.i16(clampToI16(stats.yMax)); // cap height
-    out.u16(0);   // default char
-    out.u16(32);  // break char
-    out.u16(1);   // max context
+    out.i16(clampToI16(upperHalf));   // x-height
+    out.i16(clampToI16(stats.yMax));  // cap height
+    out.u16(0);                       // default char
+    out.u16(32);                      // break char
+    out.u16(1);                       // max context
     return {"OS/2", out.take()};
 }
 

@@ -1,9 +1,8 @@
-#include "font_tables.h"
-
-#include "byte_io.h"
-
 #include <algorithm>
 #include <tuple>
+
+#include "byte_io.h"
+#include "font_tables.h"
 
 namespace suite {
 
@@ -37,11 +36,9 @@ std::optional<FontTable> nameTable(const FontNames& names) {
     const std::u16string postScript = postScriptName(names.postScript);
     if (names.chinese.empty() || names.english.empty() || postScript.empty()) return std::nullopt;
     std::vector<NameRecord> records{
-        {kEnglishUs, 1, names.english},         {kEnglishUs, 2, u"Regular"},
-        {kEnglishUs, 3, postScript},            {kEnglishUs, 4, names.english},
-        {kEnglishUs, 5, u"Version 1.000"},      {kEnglishUs, 6, postScript},
-        {kChinesePrc, 1, names.chinese},        {kChinesePrc, 2, u"Regular"},
-        {kChinesePrc, 4, names.chinese},
+        {kEnglishUs, 1, names.english},  {kEnglishUs, 2, u"Regular"},       {kEnglishUs, 3, postScript},
+        {kEnglishUs, 4, names.english},  {kEnglishUs, 5, u"Version 1.000"}, {kEnglishUs, 6, postScript},
+        {kChinesePrc, 1, names.chinese}, {kChinesePrc, 2, u"Regular"},      {kChinesePrc, 4, names.chinese},
     };
     std::sort(records.begin(), records.end(), [](const NameRecord& a, const NameRecord& b) {
         return std::tie(a.language, a.nameId) < std::tie(b.language, b.nameId);

@@ -1,9 +1,8 @@
-#include "font_tables.h"
-
-#include "byte_io.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "byte_io.h"
+#include "font_tables.h"
 
 namespace suite {
 
@@ -104,7 +103,8 @@ std::vector<FontTable> outlineTables(const GlyphSet& set, OutlineStats& stats) {
         hmtx.u16(glyph.advance);
         hmtx.i16(box.xMin);
         stats.minLeftBearing = std::min(stats.minLeftBearing, box.xMin);
-        stats.minRightBearing = std::min<int16_t>(stats.minRightBearing, static_cast<int16_t>(glyph.advance - box.xMax));
+        stats.minRightBearing =
+            std::min<int16_t>(stats.minRightBearing, static_cast<int16_t>(glyph.advance - box.xMax));
         stats.maxExtent = std::max(stats.maxExtent, box.xMax);
         stats.maxPoints = std::max(stats.maxPoints, static_cast<uint16_t>(pointCount(glyph)));
         stats.maxContours = std::max(stats.maxContours, static_cast<uint16_t>(glyph.contours.size()));

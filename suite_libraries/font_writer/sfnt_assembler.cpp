@@ -1,8 +1,7 @@
-#include "font_tables.h"
+#include <algorithm>
 
 #include "byte_io.h"
-
-#include <algorithm>
+#include "font_tables.h"
 
 namespace suite {
 

@@ -1,9 +1,9 @@
 #include "glyph_depot.h"
 
+#include <memory>
+
 #include "ansi_path.h"
 #include "glyph_file.h"
-
-#include <memory>
 
 struct KXGD_File {
     std::vector<uint32_t> codes;
@@ -13,14 +13,14 @@ namespace {
 
 KXGD_Result resultOf(suite::ReadStatus status) {
     switch (status) {
-    case suite::ReadStatus::Ok:
-        return KXGD_OK;
-    case suite::ReadStatus::Missing:
-        return KXGD_NO_FILE;
-    case suite::ReadStatus::Unreadable:
-        return KXGD_READ_FAILED;
-    case suite::ReadStatus::Malformed:
-        return KXGD_BAD_FORMAT;
+        case suite::ReadStatus::Ok:
+            return KXGD_OK;
+        case suite::ReadStatus::Missing:
+            return KXGD_NO_FILE;
+        case suite::ReadStatus::Unreadable:
+            return KXGD_READ_FAILED;
+        case suite::ReadStatus::Malformed:
+            return KXGD_BAD_FORMAT;
     }
     return KXGD_BAD_FORMAT;
 }

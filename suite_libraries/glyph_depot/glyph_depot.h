@@ -13,10 +13,10 @@ struct KXGD_File;
 // Failure codes, taken from the suite's shared result table.
 enum KXGD_Result : int32_t {
     KXGD_OK = 0,
-    KXGD_BAD_ARGUMENT = 3,   // a null path, handle or code list
-    KXGD_NO_FILE = 16,       // the file does not exist
-    KXGD_READ_FAILED = 18,   // the file exists but cannot be read
-    KXGD_BAD_FORMAT = 27,    // not a well-formed glyph or library file
+    KXGD_BAD_ARGUMENT = 3,  // a null path, handle or code list
+    KXGD_NO_FILE = 16,      // the file does not exist
+    KXGD_READ_FAILED = 18,  // the file exists but cannot be read
+    KXGD_BAD_FORMAT = 27,   // not a well-formed glyph or library file
 };
 
 extern "C" {
@@ -28,5 +28,4 @@ int32_t KXGD_OpenFile(const char* path, KXGD_File** handle);
 int32_t KXGD_GetCodeSet(KXGD_File* handle, std::vector<uint32_t>* codes);
 // Null is allowed.
 int32_t KXGD_CloseFile(KXGD_File* handle);
-
 }

@@ -1,11 +1,11 @@
 #include "glyph_file.h"
 
-#include "byte_io.h"
-#include "file_bytes.h"
-
 #include <array>
 #include <string_view>
 #include <system_error>
+
+#include "byte_io.h"
+#include "file_bytes.h"
 
 namespace suite {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "glyph_set.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
+
+#include "glyph_set.h"
 
 namespace suite {
 

@@ -18,14 +18,14 @@ bool hasWideCodes(GlyphFileFormat format) { return format != GlyphFileFormat::Ve
 
 GlyphFileFormat libraryFormatFor(GlyphFileFormat format) {
     switch (format) {
-    case GlyphFileFormat::Vec:
-    case GlyphFileFormat::Vecx:
-    case GlyphFileFormat::Vlb:
-        return GlyphFileFormat::Vlb;
-    case GlyphFileFormat::Bec:
-    case GlyphFileFormat::Becx:
-    case GlyphFileFormat::Blb:
-        return GlyphFileFormat::Blb;
+        case GlyphFileFormat::Vec:
+        case GlyphFileFormat::Vecx:
+        case GlyphFileFormat::Vlb:
+            return GlyphFileFormat::Vlb;
+        case GlyphFileFormat::Bec:
+        case GlyphFileFormat::Becx:
+        case GlyphFileFormat::Blb:
+            return GlyphFileFormat::Blb;
     }
     return GlyphFileFormat::Vlb;
 }

@@ -41,7 +41,7 @@ struct GlyphSet {
 // points of a contour fits the 16 bits of a glyf coordinate.
 constexpr int kMaxCoordinate = 16383;
 constexpr uint32_t kMaxCode = 0x10FFFF;
-constexpr size_t kMaxGlyphs = 65534;   // plus .notdef in a font
+constexpr size_t kMaxGlyphs = 65534;  // plus .notdef in a font
 constexpr size_t kMaxPointsPerGlyph = 65535;
 
 bool isLibrary(GlyphFileFormat format);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "glyph_set.h"
-#include "outline_extractor.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "glyph_set.h"
+#include "outline_extractor.h"
 
 namespace glyph_maker {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "glyph_set.h"
-
 #include <optional>
 #include <vector>
+
+#include "glyph_set.h"
 
 namespace glyph_maker {
 

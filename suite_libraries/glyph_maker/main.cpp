@@ -3,16 +3,16 @@
 // file; the format follows OUTPUT's extension. See usage() below, and
 // code_arguments.h for CODES and outline_extractor.h for T.
 
+#include <getopt.h>
+
+#include <iostream>
+#include <string>
+
 #include "code_arguments.h"
 #include "code_text.h"
 #include "font_face.h"
 #include "glyph_file.h"
 #include "outline_extractor.h"
-
-#include <getopt.h>
-
-#include <iostream>
-#include <string>
 
 namespace {
 

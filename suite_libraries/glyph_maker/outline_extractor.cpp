@@ -1,10 +1,10 @@
 #include "outline_extractor.h"
 
+#include <ft2build.h>
+
 #include "code_text.h"
 #include "cubic_to_quadratic.h"
 #include "font_face.h"
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -82,8 +82,8 @@ std::optional<std::string> outlineOf(FT_Face face, FT_UInt index, uint32_t code,
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
         return "the glyph has no outline";
     }
-    const FT_Outline_Funcs funcs{&OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo,
-                                 &OutlineSink::cubicTo, 0, 0};
+    const FT_Outline_Funcs funcs{
+        &OutlineSink::moveTo, &OutlineSink::lineTo, &OutlineSink::conicTo, &OutlineSink::cubicTo, 0, 0};
     OutlineSink sink;
     sink.tolerance = tolerance;
     const FT_Error error = FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);

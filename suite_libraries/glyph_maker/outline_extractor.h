@@ -1,13 +1,13 @@
 #pragma once
 
-#include "font_face.h"
-#include "glyph_set.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "font_face.h"
+#include "glyph_set.h"
 
 namespace glyph_maker {
 

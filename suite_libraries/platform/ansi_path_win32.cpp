@@ -1,8 +1,8 @@
-#include "ansi_path.h"
-
 #include <windows.h>
 
 #include <string>
+
+#include "ansi_path.h"
 
 namespace suite {
 

@@ -1,18 +1,18 @@
 // Glyphs made from CFF (cubic) fonts, against the fonts themselves.
 
-#include "forge_operations.h"
-#include "freetype_face.h"
-#include "glyph_file.h"
-#include "outline_extractor.h"
-#include "temp_dir.h"
-#include "test_paths.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
+
+#include "forge_operations.h"
+#include "freetype_face.h"
+#include "glyph_file.h"
+#include "outline_extractor.h"
+#include "temp_dir.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -172,8 +172,9 @@ TEST(CffOutlines, CurvesAtTheEdgeOfTheCoordinateRange) {
         const glyph_maker::Extraction outside =
             glyph_maker::extractGlyphs(font, {{'A', 'A'}, {'B', 'B'}}, GlyphFileFormat::Vec, tolerance);
         EXPECT_FALSE(outside.set);
-        EXPECT_EQ(outside.error, "U+0042: a cubic curve needs more than 100 quadratic pieces to stay within the "
-                                 "tolerance and the coordinate range");
+        EXPECT_EQ(outside.error,
+                  "U+0042: a cubic curve needs more than 100 quadratic pieces to stay within the "
+                  "tolerance and the coordinate range");
     }
 }
 

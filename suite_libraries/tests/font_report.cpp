@@ -1,17 +1,18 @@
 #include "font_report.h"
 
-#include "test_paths.h"
-
 #include <array>
 #include <cstdio>
 #include <memory>
 #include <sstream>
 
+#include "test_paths.h"
+
 namespace {
 
 std::u16string fromHexUtf16(const std::string& hex) {
     std::u16string text;
-    for (size_t i = 0; i + 4 <= hex.size(); i += 4) text += static_cast<char16_t>(std::stoul(hex.substr(i, 4), nullptr, 16));
+    for (size_t i = 0; i + 4 <= hex.size(); i += 4)
+        text += static_cast<char16_t>(std::stoul(hex.substr(i, 4), nullptr, 16));
     return text;
 }
 

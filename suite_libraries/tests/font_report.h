@@ -10,10 +10,10 @@
 // What fontTools reads from a font file (see font_report.py).
 struct FontReport {
     bool loaded = false;
-    std::string output;                                      // for failure messages
-    std::map<std::pair<int, int>, std::u16string> names;     // (name id, language)
-    std::map<std::pair<int, uint32_t>, int> cmap;            // (format, code) -> glyph
-    std::vector<std::pair<int, int>> glyphs;                 // contours, points
+    std::string output;                                   // for failure messages
+    std::map<std::pair<int, int>, std::u16string> names;  // (name id, language)
+    std::map<std::pair<int, uint32_t>, int> cmap;         // (format, code) -> glyph
+    std::vector<std::pair<int, int>> glyphs;              // contours, points
     int ascender = 0, descender = 0, unitsPerEm = 0;
 };
 

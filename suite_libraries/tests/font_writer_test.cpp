@@ -1,12 +1,12 @@
 #include "font_writer.h"
 
+#include <gtest/gtest.h>
+
 #include "file_bytes.h"
 #include "font_report.h"
 #include "glyph_file.h"
 #include "temp_dir.h"
 #include "test_paths.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -53,8 +53,8 @@ TEST_F(FontWriter, NamesOutlinesAndMappingReadBackIndependently) {
     for (size_t i = 0; i < set.glyphs.size(); ++i) {
         const suite::Glyph& glyph = set.glyphs[i];
         EXPECT_EQ(report.cmap.at({4, glyph.code}), static_cast<int>(i + 1)) << std::hex << glyph.code;
-        EXPECT_EQ(report.glyphs[i + 1], std::make_pair(static_cast<int>(glyph.contours.size()),
-                                                       static_cast<int>(pointsOf(glyph))));
+        EXPECT_EQ(report.glyphs[i + 1],
+                  std::make_pair(static_cast<int>(glyph.contours.size()), static_cast<int>(pointsOf(glyph))));
     }
     EXPECT_EQ(report.cmap.size(), set.glyphs.size());  // no format 12 without codes above U+FFFF
     EXPECT_EQ(report.ascender, 900);

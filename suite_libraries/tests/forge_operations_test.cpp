@@ -1,15 +1,15 @@
 #include "forge_operations.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+
 #include "file_bytes.h"
 #include "font_report.h"
 #include "freetype_face.h"
 #include "glyph_file.h"
 #include "temp_dir.h"
 #include "test_paths.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace {
 

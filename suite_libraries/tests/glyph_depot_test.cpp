@@ -1,12 +1,12 @@
 #include "glyph_depot.h"
 
-#include "glyph_file.h"
-#include "temp_dir.h"
-#include "test_paths.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include "glyph_file.h"
+#include "temp_dir.h"
+#include "test_paths.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "glyph_file.h"
 
-#include "temp_dir.h"
-#include "test_paths.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include "temp_dir.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -110,15 +110,16 @@ TEST_P(GlyphFileCorruptions, AreRejected) {
     EXPECT_FALSE(suite::parseGlyphFile(bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GlyphFileCorruptions,
-    ::testing::Values(Corruption{"magic", 0, {'V', 'L', 'X', ' '}}, Corruption{"version", 4, {0, 2}},
-                      Corruption{"em", 6, {0, 0}}, Corruption{"ascenderBelowDescender", 8, {0x80, 0}},
-                      Corruption{"hugeGlyphCount", 12, {0xFF, 0xFF, 0xFF, 0xFF}},
-                      Corruption{"hugeContourCount", 22, {0xFF, 0xFF}},
-                      Corruption{"emptyContour", 24, {0, 0}}, Corruption{"pointFlag", 30, {2}},
-                      Corruption{"coordinateOutOfRange", 26, {0x40, 0x00}}, Corruption{"trailingByte", 0, {}}),
-    [](const ::testing::TestParamInfo<Corruption>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GlyphFileCorruptions,
+                         ::testing::Values(Corruption{"magic", 0, {'V', 'L', 'X', ' '}},
+                                           Corruption{"version", 4, {0, 2}}, Corruption{"em", 6, {0, 0}},
+                                           Corruption{"ascenderBelowDescender", 8, {0x80, 0}},
+                                           Corruption{"hugeGlyphCount", 12, {0xFF, 0xFF, 0xFF, 0xFF}},
+                                           Corruption{"hugeContourCount", 22, {0xFF, 0xFF}},
+                                           Corruption{"emptyContour", 24, {0, 0}}, Corruption{"pointFlag", 30, {2}},
+                                           Corruption{"coordinateOutOfRange", 26, {0x40, 0x00}},
+                                           Corruption{"trailingByte", 0, {}}),
+                         [](const ::testing::TestParamInfo<Corruption>& info) { return std::string(info.param.name); });
 
 class GlyphFileRead : public TempDirTest {};
 

@@ -1,3 +1,9 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 #include "code_arguments.h"
 #include "file_bytes.h"
 #include "font_writer.h"
@@ -6,13 +12,6 @@
 #include "outline_extractor.h"
 #include "temp_dir.h"
 #include "test_paths.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -101,8 +100,8 @@ TEST(GlyphMakerArguments, Tolerances) {
         const char* text;
         double value;  // 0: refused
     } cases[] = {
-        {"0.5", 0.5}, {"2", 2},   {".25", 0.25}, {"1e-1", 0.1}, {"", 0},     {"0", 0},
-        {"-1", 0},    {"abc", 0}, {"0.5x", 0},   {"inf", 0},    {"nan", 0},  {" 1", 0},
+        {"0.5", 0.5}, {"2", 2},   {".25", 0.25}, {"1e-1", 0.1}, {"", 0},    {"0", 0},
+        {"-1", 0},    {"abc", 0}, {"0.5x", 0},   {"inf", 0},    {"nan", 0}, {" 1", 0},
     };
     for (const auto& c : cases) {
         const std::optional<double> tolerance = glyph_maker::parseTolerance(c.text);
@@ -265,8 +264,8 @@ protected:
 };
 
 TEST_F(GlyphMakerTool, WritesTheKindOfItsOutputExtension) {
-    const std::string command = std::string(kGlyphMaker) + " " + kHanaMinB + " '" + path("b.BECX").string() +
-                                "' 20000 U+20001=4E00";
+    const std::string command =
+        std::string(kGlyphMaker) + " " + kHanaMinB + " '" + path("b.BECX").string() + "' 20000 U+20001=4E00";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const suite::ReadResult read = suite::readGlyphFile(path("b.BECX"));
     ASSERT_EQ(read.status, suite::ReadStatus::Ok);

@@ -186,10 +186,8 @@ struct FilterCase {
 TEST(BaseSample, PageFilterDecidesWhichPagesStartEndAndShow) {
   const FilterCase cases[] = {
       {true, 2, 3, 2, 1, 2},  // 2 started and ended, 3 left open, 4.. not started
-      {false, 2, 3, 9, 1, 9},
-      {false, 1, 1, 9, 0, 9},  // endPage 1: no page is ended by the sheet
-      {true, 1, 999, 9, 8, 9},
-      {true, 3, 3, 1, 0, 1},
+      {false, 2, 3, 9, 1, 9},  {false, 1, 1, 9, 0, 9},  // endPage 1: no page is ended by the sheet
+      {true, 1, 999, 9, 8, 9}, {true, 3, 3, 1, 0, 1},
   };
   for (const FilterCase& c : cases) {
     Drawn d = Prepared(1000, c.filter);
@@ -262,9 +260,8 @@ TEST(BaseSample, ClippedCharactersUseTheContentRectangleFromX100) {
   d.sheet->Prepare(&d.params);
   d.sheet->SelectFont(FontSlot::kCaption);
   d.sheet->DrawCharClipped(50, 300, 0x20000);
-  EXPECT_EQ(d.surface->calls().back(),
-            "Clipped 50,300 [100,200,4600,6600] font=90 bk=1 \"" + Utf8(CodeToText(0x20000)) +
-                "\"");
+  EXPECT_EQ(d.surface->calls().back(), "Clipped 50,300 [100,200,4600,6600] font=90 bk=1 \"" +
+                                           Utf8(CodeToText(0x20000)) + "\"");
 }
 
 TEST(BaseSample, CodesAreDrawnAsFiveOrMoreHexDigits) {

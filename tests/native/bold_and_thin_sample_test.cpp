@@ -31,17 +31,33 @@ TEST(BoldAndThinSample, GridsAtTwoSizesThenTheGuideSectionEachAfterAnEmptyLine) 
   const std::string e = "\"" + kExtB + "\"";
   const std::string clip = " [100,200,4600,6600] font=300 face=黑体 bk=1 ";
   const PartsCase cases[] = {
-      {"no reference font", "", false, 300, 0,
+      {"no reference font",
+       "",
+       false,
+       300,
+       0,
        {"Text 200,205 font=100 face=黑体 bk=1 " + g, "Text 200,415 font=200 face=黑体 bk=1 " + g,
         "Clipped 200,835" + clip + g}},
-      {"reference grids before each", "\xCB\xCE\xCC\xE5", false, 300, 0,
+      {"reference grids before each",
+       "\xCB\xCE\xCC\xE5",
+       false,
+       300,
+       0,
        {"Text 200,205 font=100 face=宋体 bk=1 " + e, "Text 200,415 font=100 face=黑体 bk=1 " + g,
         "Text 200,625 font=200 face=宋体 bk=1 " + e, "Text 200,1045 font=200 face=黑体 bk=1 " + g,
         "Clipped 200,1465" + clip + g}},
-      {"real codes", "", true, 300, 0,
+      {"real codes",
+       "",
+       true,
+       300,
+       0,
        {"Text 200,205 font=100 face=黑体 bk=1 " + e, "Text 200,415 font=200 face=黑体 bk=1 " + e,
         "Clipped 200,835" + clip + e}},
-      {"guide cell wider than the page", "", false, 4301, 58,
+      {"guide cell wider than the page",
+       "",
+       false,
+       4301,
+       58,
        {"Text 200,205 font=100 face=黑体 bk=1 " + g, "Text 200,415 font=200 face=黑体 bk=1 " + g}},
   };
   for (const PartsCase& c : cases) {
@@ -56,7 +72,8 @@ TEST(BoldAndThinSample, GridsAtTwoSizesThenTheGuideSectionEachAfterAnEmptyLine) 
     EXPECT_EQ(PrepareAndDraw(sheet, surface, params), c.result) << c.name;
     std::vector<std::string> glyphs;
     for (const std::string& call : surface.calls())
-      if (call.find(" face=黑体 ") != std::string::npos || call.find(" face=宋体 ") != std::string::npos)
+      if (call.find(" face=黑体 ") != std::string::npos ||
+          call.find(" face=宋体 ") != std::string::npos)
         glyphs.push_back(call);
     EXPECT_EQ(glyphs, c.glyphs) << c.name;
     EXPECT_EQ(surface.LivePens(), 0) << c.name;

@@ -48,12 +48,9 @@ TEST(FileNameRules, OnlyPlainNamesInsideTheInputDirectoryPass) {
 TEST(FileNameRules, FullPathMustStayBelowTheDirectory) {
   const std::u16string dir = u"E:\\Ftp\\PrintFile\\";
   const std::pair<std::u16string, bool> cases[] = {
-      {u"E:\\Ftp\\PrintFile\\a.vec", true},
-      {u"e:\\ftp\\printfile\\a.vec", true},
-      {u"E:\\Ftp\\PrintFile\\", false},
-      {u"E:\\Ftp\\PrintFileX\\a.vec", false},
-      {u"E:\\Ftp\\a.vec", false},
-      {u"\\\\.\\CON", false},
+      {u"E:\\Ftp\\PrintFile\\a.vec", true}, {u"e:\\ftp\\printfile\\a.vec", true},
+      {u"E:\\Ftp\\PrintFile\\", false},     {u"E:\\Ftp\\PrintFileX\\a.vec", false},
+      {u"E:\\Ftp\\a.vec", false},           {u"\\\\.\\CON", false},
   };
   for (const auto& [path, inside] : cases)
     EXPECT_EQ(IsInsideDirectory(dir, path), inside) << std::string(path.begin(), path.end());
@@ -61,9 +58,9 @@ TEST(FileNameRules, FullPathMustStayBelowTheDirectory) {
 
 TEST(FileKind, ExtensionAfterTheLastDotCaseIgnored) {
   const std::pair<std::u16string, FileKind> cases[] = {
-      {u"x.VecX", FileKind::Vecx}, {u"a.b.vec", FileKind::Vec}, {u"x.BECX", FileKind::Becx},
-      {u"x.bec", FileKind::Bec},   {u"x.vlb", FileKind::Vlb},   {u"x.Blb", FileKind::Blb},
-      {u"r.TTF", FileKind::Ttf},   {u"r.otf", FileKind::Otf},   {u"vec", FileKind::Vec},
+      {u"x.VecX", FileKind::Vecx}, {u"a.b.vec", FileKind::Vec},     {u"x.BECX", FileKind::Becx},
+      {u"x.bec", FileKind::Bec},   {u"x.vlb", FileKind::Vlb},       {u"x.Blb", FileKind::Blb},
+      {u"r.TTF", FileKind::Ttf},   {u"r.otf", FileKind::Otf},       {u"vec", FileKind::Vec},
       {u"x", FileKind::Other},     {u"x.vec.bak", FileKind::Other},
   };
   for (const auto& [path, kind] : cases)

@@ -58,8 +58,8 @@ TEST(HostFont, EveryKindSelectsTheHostsFontBackAndNoReleasedOne) {
   for (const SurfaceFont host : {SurfaceFont{0}, SurfaceFont{4242}}) {
     for (const KindCase& kind : kinds) {
       for (const PageCase& page : pages) {
-        const std::string name = std::string(kind.name) + ", " + page.name + ", host font " +
-                                 std::to_string(host);
+        const std::string name =
+            std::string(kind.name) + ", " + page.name + ", host font " + std::to_string(host);
         RecordingSurface surface;
         surface.StartWithFont(host);
         surface.FailStartPage(page.failStart);

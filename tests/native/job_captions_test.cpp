@@ -1,6 +1,7 @@
+#include "job/job_captions.h"
+
 #include <gtest/gtest.h>
 
-#include "job/job_captions.h"
 #include "job/name_prefix.h"
 #include "recording_surface.h"
 

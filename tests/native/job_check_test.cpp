@@ -1,8 +1,9 @@
+#include "job_check.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "job_check.h"
 #include "output_print_results.h"
 
 namespace {
@@ -10,9 +11,11 @@ namespace {
 // An input directory holding a.vec, b.vec, ref.ttf, codes.txt (two codes)
 // and empty.txt (none).
 InputFolder Folder() {
-  static const std::map<std::string, std::string> files = {
-      {"a.vec", "VEC "}, {"b.vec", "VEC "}, {"ref.ttf", ""}, {"codes.txt", "4E00\n4E01\n"},
-      {"empty.txt", "\n"}};
+  static const std::map<std::string, std::string> files = {{"a.vec", "VEC "},
+                                                           {"b.vec", "VEC "},
+                                                           {"ref.ttf", ""},
+                                                           {"codes.txt", "4E00\n4E01\n"},
+                                                           {"empty.txt", "\n"}};
   return {[](const std::string& name) { return files.count(name) != 0; },
           [](const std::string& name) -> std::optional<std::string> {
             const auto file = files.find(name);
@@ -56,8 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
              "<root>\n<sampleType>1</sampleType>\n<printFiles><f>a.vec</printFiles></root>",
              {"not well-formed XML at line 3, column 33: invalid closing tag name"},
              {}},
-        Case{"cut short", "<root><printFiles>", {"not well-formed XML at line 1, column 19: "
-                                                  "unexpected end of data"}, {}},
+        Case{"cut short",
+             "<root><printFiles>",
+             {"not well-formed XML at line 1, column 19: "
+              "unexpected end of data"},
+             {}},
         Case{"another document element",
              "<job>" + kFiles + "</job>",
              {"the document element is <job>, not <root>"},
@@ -99,14 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
              {"root.copies is 0: nothing would be printed",
               "root.startPage 3 is after root.endPage 2: nothing would be printed"},
              {}},
-        Case{"unknown keys and values that do not convert",
-             "<root><fontsize1>240</fontsize1><fontSize1>24pt</fontSize1><merge>yes</merge>"
-             "<boxData><centreX>1</centreX></boxData>" +
-                 kFiles + "</root>",
-             {},
-             {"root.fontSize1: '24pt' does not convert; the job keeps the default",
-              "root.merge: 'yes' does not convert; the job keeps the default",
-              "unknown key root.fontsize1 (ignored)", "unknown key root.boxData.centreX (ignored)"}},
+        Case{
+            "unknown keys and values that do not convert",
+            "<root><fontsize1>240</fontsize1><fontSize1>24pt</fontSize1><merge>yes</merge>"
+            "<boxData><centreX>1</centreX></boxData>" +
+                kFiles + "</root>",
+            {},
+            {"root.fontSize1: '24pt' does not convert; the job keeps the default",
+             "root.merge: 'yes' does not convert; the job keeps the default",
+             "unknown key root.fontsize1 (ignored)", "unknown key root.boxData.centreX (ignored)"}},
         Case{"keys of other kinds",
              "<root><sampleType>1</sampleType><codesFile>codes.txt</codesFile>"
              "<printCharCount>3</printCharCount>" +
@@ -167,9 +174,9 @@ TEST(JobCheck, PlansTheBuildsInTheJobsOrder) {
 }
 
 TEST(JobCheck, NotesUtf8CodeListsThatAJobReadsAsAnsi) {
-  EXPECT_NE(CodeListEncodingNote("\xE5\x95\x8A\n"), std::nullopt);       // 啊, unsigned
+  EXPECT_NE(CodeListEncodingNote("\xE5\x95\x8A\n"), std::nullopt);              // 啊, unsigned
   EXPECT_EQ(CodeListEncodingNote("\xEF\xBB\xBF\xE5\x95\x8A\n"), std::nullopt);  // signed
-  EXPECT_EQ(CodeListEncodingNote("\xB0\xA1\n"), std::nullopt);           // 啊 in GBK
+  EXPECT_EQ(CodeListEncodingNote("\xB0\xA1\n"), std::nullopt);                  // 啊 in GBK
   EXPECT_EQ(CodeListEncodingNote("4E00\n"), std::nullopt);
 }
 
@@ -178,7 +185,7 @@ TEST(JobCheck, TheFileConcernedIsTheOneWhoseFontFailed) {
   plan.fontSources = {"a.vec", "b.vec"};
   EXPECT_EQ(FileConcerned(kPrintFileNotUploaded, plan, 1), "b.vec");
   EXPECT_EQ(FileConcerned(kFileDataError, plan, 0), "a.vec");
-  EXPECT_EQ(FileConcerned(kFileDataError, plan, 2), std::nullopt);  // not a build
+  EXPECT_EQ(FileConcerned(kFileDataError, plan, 2), std::nullopt);   // not a build
   EXPECT_EQ(FileConcerned(kStartDocFailed, plan, 1), std::nullopt);  // the printer
 }
 

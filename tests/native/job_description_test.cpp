@@ -1,10 +1,11 @@
+#include "job/job_description.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "deep_descriptions.h"
-#include "job/job_description.h"
 
 namespace {
 
@@ -85,9 +86,9 @@ TEST(JobDescription, PrintCharCountTakesTheLeadingInteger) {
 
 TEST(JobDescription, UnreadableDescriptionsGive42AndLeaveTheJobAlone) {
   const std::string cases[] = {
-      "<root><printFiles><f>a.vec</f></printFiles>",         // not closed
+      "<root><printFiles><f>a.vec</f></printFiles>",  // not closed
       "not xml at all",
-      "<root><sampleType>3</sampleType></root>",             // no printFiles
+      "<root><sampleType>3</sampleType></root>",  // no printFiles
       "<other><printFiles/></other>",
       "<root>" + Nested(kMaxDescriptionDepth) + "<printFiles/></root>",
       "<root><printFiles><f>" + std::string(kMaxDescriptionBytes, 'x') + "</f></printFiles></root>",

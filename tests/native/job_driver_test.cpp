@@ -333,9 +333,9 @@ TEST_F(JobMachine, UnknownKindsAreRefusedBeforeAnythingIsBuilt) {
         << kind;
   }
   EXPECT_EQ(Clock().now(), kStart);
-  EXPECT_EQ(System().readProfileText(ApplicationDirectory() + u"GlyphForge-OTF.ini", u"NAME",
-                                     u"ChnName"),
-            u"");
+  EXPECT_EQ(
+      System().readProfileText(ApplicationDirectory() + u"GlyphForge-OTF.ini", u"NAME", u"ChnName"),
+      u"");
   EXPECT_EQ(fontBuilder.calls, Lines{});
   EXPECT_TRUE(printer.documents().empty());
   EXPECT_EQ(InputFiles(), Names{u"a.vec"});

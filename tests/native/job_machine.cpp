@@ -245,10 +245,11 @@ void JobMachine::PutGlyphFile(const std::u16string& name, const std::vector<std:
   suite::GlyphSet set;
   using suite::GlyphFileFormat;
   set.format = GlyphFileFormat::Vec;
-  const std::pair<const char16_t*, GlyphFileFormat> formats[] = {
-      {u"vecx", GlyphFileFormat::Vecx}, {u"bec", GlyphFileFormat::Bec},
-      {u"becx", GlyphFileFormat::Becx}, {u"vlb", GlyphFileFormat::Vlb},
-      {u"blb", GlyphFileFormat::Blb}};
+  const std::pair<const char16_t*, GlyphFileFormat> formats[] = {{u"vecx", GlyphFileFormat::Vecx},
+                                                                 {u"bec", GlyphFileFormat::Bec},
+                                                                 {u"becx", GlyphFileFormat::Becx},
+                                                                 {u"vlb", GlyphFileFormat::Vlb},
+                                                                 {u"blb", GlyphFileFormat::Blb}};
   for (const auto& [text, format] : formats)
     if (extension == text) set.format = format;
   for (std::uint32_t code : codes) set.glyphs.push_back({code, 500, {}});

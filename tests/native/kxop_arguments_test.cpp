@@ -1,6 +1,7 @@
+#include "kxop_arguments.h"
+
 #include <gtest/gtest.h>
 
-#include "kxop_arguments.h"
 #include "params_file.h"
 
 namespace {
@@ -127,9 +128,9 @@ TEST(KxopArguments, PaperPixelsAtTheResolution) {
 
 TEST(ParamsText, ReadsRootKeysAndNamesWhereTheXmlBreaks) {
   SampleParams params;
-  EXPECT_EQ(ReadParamsText("<root><fontSize1>240</fontSize1><startPage>2</startPage></root>",
-                           params),
-            "");
+  EXPECT_EQ(
+      ReadParamsText("<root><fontSize1>240</fontSize1><startPage>2</startPage></root>", params),
+      "");
   EXPECT_EQ(params.fontSize1, 240);
   EXPECT_EQ(params.startPage, 2);
   EXPECT_EQ(ReadParamsText("<root>\n  <fontSize1>240</root>", params),

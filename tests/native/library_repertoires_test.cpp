@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "sheets/library_repertoires.h"
 
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <algorithm>
 #include <set>
-
-#include "sheets/library_repertoires.h"
 
 namespace {
 
@@ -27,7 +26,8 @@ CodeList Gb2312HanziFromIconv() {
       std::size_t inLeft = 2;
       std::size_t outLeft = 4;
       if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == 0 && outLeft == 0)
-        codes.push_back(out[0] | out[1] << 8 | out[2] << 16 | static_cast<std::uint32_t>(out[3]) << 24);
+        codes.push_back(out[0] | out[1] << 8 | out[2] << 16 |
+                        static_cast<std::uint32_t>(out[3]) << 24);
       iconv(converter, nullptr, nullptr, nullptr, nullptr);
     }
   }
@@ -51,7 +51,8 @@ TEST(LibraryRepertoires, TypeTwoRunsEnclosedThenAllGb2312ThenOthersAscending) {
                                 0x3228, 0x3229, 0x3231, 0x32A3}));
   // The middle run: its own order, given at the start, then GB 2312's.
   CodeList middle(table.begin() + 12, table.begin() + 12 + 6763);
-  EXPECT_EQ(CodeList(middle.begin(), middle.begin() + 4), CodeList({0x4E00, 0x95E9, 0x4E28, 0x4E66}));
+  EXPECT_EQ(CodeList(middle.begin(), middle.begin() + 4),
+            CodeList({0x4E00, 0x95E9, 0x4E28, 0x4E66}));
   EXPECT_EQ(middle[47], 0x780Cu);
   EXPECT_EQ(middle[48], 0x554Au);  // the first of GB 2312 not given above
   EXPECT_EQ(middle.back(), 0x9F44u);
@@ -72,7 +73,8 @@ TEST(LibraryRepertoires, TypeOneIsTypeTwoAscendingWithoutTheLeftOutCodes) {
   ASSERT_EQ(table.size(), 7016u);
   EXPECT_EQ(table.front(), 0x3220u);
   EXPECT_EQ(table.back(), 0x9FA2u);
-  EXPECT_TRUE(std::adjacent_find(table.begin(), table.end(), std::greater_equal<>()) == table.end());
+  EXPECT_TRUE(std::adjacent_find(table.begin(), table.end(), std::greater_equal<>()) ==
+              table.end());
   const std::set<std::uint32_t> extended(LibraryRepertoire(2).begin(), LibraryRepertoire(2).end());
   for (std::uint32_t code : table) EXPECT_EQ(extended.count(code), 1u) << std::hex << code;
   // Left out: GB 2312 hanzi and others alike.

@@ -105,8 +105,8 @@ TEST(LibrarySample, UnknownTypesReturn59AndFontsWiderThanThePage58) {
     std::int32_t glyph;
     ResultCode result;
   };
-  for (const Case& c : {Case{3, kGlyph, 59}, Case{-1, kGlyph, 59}, Case{1, 4401, 58},
-                        Case{0, 4401, 58}}) {
+  for (const Case& c :
+       {Case{3, kGlyph, 59}, Case{-1, kGlyph, 59}, Case{1, 4401, 58}, Case{0, 4401, 58}}) {
     const std::unique_ptr<Drawn> d = DrawLibrary(c.type, 1, 999, c.glyph);
     EXPECT_EQ(d->result, c.result) << c.type;
     EXPECT_EQ(d->surface.calls().size(), 5u) << c.type;  // page 1's frame only

@@ -1,9 +1,9 @@
+#include "job/merged_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "job/merged_name.h"
 
 namespace {
 

@@ -103,16 +103,30 @@ std::string FirstSeparator(const RecordingSurface& surface) {
 TEST(MultiContrastSample, BlocksFollowTheListFontsAndReachTheRightEdge) {
   const BlockCase cases[] = {
       // Blocks 225 + 2 x 500 + 30 = 1255 across 4500: 3, spread to 1500.
-      {"one list font counts twice", {u"甲"}, 34, 550,
-       " | b100:11 s1585 b1600:11 s3085 b3100:11 | b100:1", 8,
+      {"one list font counts twice",
+       {u"甲"},
+       34,
+       550,
+       " | b100:11 s1585 b1600:11 s3085 b3100:11 | b100:1",
+       8,
        "MoveTo 1585,340 LineTo 1585,6390"},
       // 隶书 measures 600: rows 660 apart, 9 a block, one block a page.
-      {"tallest list font spaces the rows", {u"黑体", u"宋体", u"隶书"}, 10, 660,
-       " | b100:9 | b100:1", 7, ""},
+      {"tallest list font spaces the rows",
+       {u"黑体", u"宋体", u"隶书"},
+       10,
+       660,
+       " | b100:9 | b100:1",
+       7,
+       ""},
       // Blocks 2255: 1, and 2245 > 2225 makes 2, spread to 2250: the second
       // ends at the right edge; its separator spans a full block.
-      {"blocks up to the right edge", {u"黑体", u"宋体", u"楷体"}, 12, 550,
-       " | b100:11 s2335 b2350:1", 8, "MoveTo 2335,340 LineTo 2335,6390"},
+      {"blocks up to the right edge",
+       {u"黑体", u"宋体", u"楷体"},
+       12,
+       550,
+       " | b100:11 s2335 b2350:1",
+       8,
+       "MoveTo 2335,340 LineTo 2335,6390"},
   };
   for (const BlockCase& c : cases) {
     RecordingSurface surface;

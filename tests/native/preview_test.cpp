@@ -1,6 +1,7 @@
+#include "entry/preview.h"
+
 #include <gtest/gtest.h>
 
-#include "entry/preview.h"
 #include "recording_surface.h"
 
 namespace {
@@ -31,8 +32,10 @@ TEST(Preview, EveryKindDrawsAndHandsBackItsColumnCapacity) {
     std::int32_t capacity = 12345;
     PreviewSheet(&surface, &params, &capacity);
     EXPECT_EQ(capacity, expected[kind]) << "kind " << kind;
-    EXPECT_GT(surface.CallsStartingWith("Text ").size() + surface.CallsStartingWith("Clipped ").size(),
-              60u) << "kind " << kind;
+    EXPECT_GT(
+        surface.CallsStartingWith("Text ").size() + surface.CallsStartingWith("Clipped ").size(),
+        60u)
+        << "kind " << kind;
   }
 }
 

@@ -1,8 +1,8 @@
+#include "entry/printer_state.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "entry/printer_state.h"
 
 namespace {
 

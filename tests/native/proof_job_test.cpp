@@ -1,3 +1,5 @@
+#include "proof_job.h"
+
 #include <gtest/gtest.h>
 
 #include <boost/property_tree/ptree.hpp>
@@ -7,7 +9,6 @@
 
 #include "job_check.h"
 #include "params/sample_params_reader.h"
-#include "proof_job.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 namespace {
 
 TEST(ResultTable, RowNHoldsCodeNWithItsFlag) {
-  const std::set<int> flagZero = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 22, 24, 28, 38, 39, 42};
+  const std::set<int> flagZero = {4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                  14, 15, 18, 19, 22, 24, 28, 38, 39, 42};
   for (int n = 0; n < kResultCount; ++n) {
     EXPECT_EQ(kResultTable[n].code, n);
     EXPECT_EQ(kResultTable[n].flag, flagZero.count(n) ? 0 : 1) << "code " << n;

@@ -1,10 +1,10 @@
+#include "platform/run_on_stack.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <new>
 #include <stdexcept>
-
-#include "platform/run_on_stack.h"
 
 namespace {
 

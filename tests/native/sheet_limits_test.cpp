@@ -114,13 +114,24 @@ TEST(SheetLimits, GuideCellsThatLeaveTheDeviceRangeEndTheSheetWith42AndAreNotDra
       {"xFactor -1e12", [](SampleParams& p) { p.xFactor = -1e12; }},
       {"yFactor NaN", [](SampleParams& p) { p.yFactor = kNaN; }},
       {"yFactor 1e300", [](SampleParams& p) { p.yFactor = 1e300; }},
-      {"centre x NaN", [](SampleParams& p) { p.boxData = {kNaN, 490, 801, 700}; }},
+      {"centre x NaN",
+       [](SampleParams& p) {
+         p.boxData = {kNaN, 490, 801, 700};
+       }},
       {"centre x 1e300 stretches the frame",
-       [](SampleParams& p) { p.boxData = {1e300, 490, 0, 0}; }},
+       [](SampleParams& p) {
+         p.boxData = {1e300, 490, 0, 0};
+       }},
       {"centre y 1e-300 stretches the frame",
-       [](SampleParams& p) { p.boxData = {100, 1e-300, 0, 0}; }},
-      {"box edges beyond any em", [](SampleParams& p) { p.boxData = {1e18, 1e18, 801, 700}; }},
-      {"upem 1 scales the box", [](SampleParams& p) {
+       [](SampleParams& p) {
+         p.boxData = {100, 1e-300, 0, 0};
+       }},
+      {"box edges beyond any em",
+       [](SampleParams& p) {
+         p.boxData = {1e18, 1e18, 801, 700};
+       }},
+      {"upem 1 scales the box",
+       [](SampleParams& p) {
          p.boxData = {5e8, 5e8, 1000000000, 1000000000};
          p.upem = 1;
        }},
@@ -134,7 +145,7 @@ TEST(SheetLimits, GuideCellsThatLeaveTheDeviceRangeEndTheSheetWith42AndAreNotDra
     sheet.SetCodes({0x4E00, 0x4E01});
     EXPECT_EQ(PrepareAndDraw(sheet, surface, params), 42) << c.name;
     EXPECT_TRUE(surface.CallsStartingWith("Pen").empty()) << c.name;  // no guide drawn
-    EXPECT_TRUE(OnPage(surface, 4800, 6800)) << c.name;                // the grids before
+    EXPECT_TRUE(OnPage(surface, 4800, 6800)) << c.name;               // the grids before
   }
 }
 
@@ -176,7 +187,9 @@ TEST(SheetLimits, TextExtentsBeyondTheDeviceRangeEndTheSheetWith58) {
       {"text as high as its size, 2147483647", Make<KX_TextSample>,
        [](SampleParams& p, RecordingSurface&) { p.fontSize1 = kMaxInt; }, 58, 0},
       {"negative height", Make<KX_ListSample>,
-       [](SampleParams&, RecordingSurface& s) { s.SetMetrics(TallFont(u"黑体", 0, {12, -5})); },
+       [](SampleParams&, RecordingSurface& s) {
+         s.SetMetrics(TallFont(u"黑体", 0, {12, -5}));
+       },
        58, 0},
       {"glyphs as high as 2147483647", Make<KX_ListSample>,
        [](SampleParams& p, RecordingSurface&) { p.fontSize1 = kMaxInt; }, 58, 0},

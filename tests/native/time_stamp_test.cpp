@@ -1,20 +1,16 @@
+#include "job/time_stamp.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 
-#include "job/time_stamp.h"
-
 namespace {
 
 TEST(TimeStamp, NumberTextIsTheLow32BitsSigned) {
   const std::pair<TimeStamp, std::u16string> cases[] = {
-      {1528303943, u"1528303943"},
-      {0, u"0"},
-      {2147483647, u"2147483647"},
-      {2147483648, u"-2147483648"},
-      {4294967295, u"-1"},
-      {4294967296 + 5, u"5"},
+      {1528303943, u"1528303943"},  {0, u"0"},           {2147483647, u"2147483647"},
+      {2147483648, u"-2147483648"}, {4294967295, u"-1"}, {4294967296 + 5, u"5"},
   };
   for (const auto& [stamp, text] : cases) EXPECT_EQ(StampNumberText(stamp), text) << stamp;
 }

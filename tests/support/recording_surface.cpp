@@ -126,8 +126,7 @@ std::string RecordingSurface::Describe(const char16_t* text, std::int32_t length
 
 void RecordingSurface::PutText(std::int32_t x, std::int32_t y, const char16_t* text,
                                std::int32_t length) {
-  calls_.push_back("Text " + std::to_string(x) + "," + std::to_string(y) +
-                   Describe(text, length));
+  calls_.push_back("Text " + std::to_string(x) + "," + std::to_string(y) + Describe(text, length));
 }
 
 void RecordingSurface::PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip,

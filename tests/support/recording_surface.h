@@ -53,8 +53,7 @@ class RecordingSurface : public DrawingSurface {
   std::int32_t EndPage() override;
   SurfaceFont CreatePointFont(std::int32_t tenthsOfPoint, const std::u16string& face) override;
   SurfaceFont CreateHeightFont(std::int32_t height, std::int32_t weight,
-                               std::uint32_t pitchAndFamily,
-                               const std::u16string& face) override;
+                               std::uint32_t pitchAndFamily, const std::u16string& face) override;
   SurfaceFont UseFont(SurfaceFont font) override;
   void ReleaseFont(SurfaceFont font) override;
   SurfacePen CreateDottedPen() override;
@@ -62,10 +61,9 @@ class RecordingSurface : public DrawingSurface {
   void ReleasePen(SurfacePen pen) override;
   SurfaceSize MeasureText(const char16_t* text, std::int32_t length) override;
   std::int32_t SetBackgroundMode(std::int32_t mode) override;
-  void PutText(std::int32_t x, std::int32_t y, const char16_t* text,
-               std::int32_t length) override;
-  void PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip,
-                      const char16_t* text, std::int32_t length) override;
+  void PutText(std::int32_t x, std::int32_t y, const char16_t* text, std::int32_t length) override;
+  void PutTextClipped(std::int32_t x, std::int32_t y, const SurfaceRect& clip, const char16_t* text,
+                      std::int32_t length) override;
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void LineTo(std::int32_t x, std::int32_t y) override;
 

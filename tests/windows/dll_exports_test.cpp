@@ -1,7 +1,6 @@
 // output_print.dll as a host sees it: loaded by name, four exports.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "entry/printer_state.h"
 #include "output_print.h"

@@ -1,8 +1,7 @@
 // The Wine environment the other tests rely on: code page, drive E:, the
 // sample printer as default, and fonts behind the faces the sheets name.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 // The font preparation steps against the real GlyphForge.dll and
 // glyph_depot.dll, on real files in drive E:.
-#include <windows.h>
+#include "job/font_preparation.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
-#include "job/font_preparation.h"
 #include "job/staged_files.h"
 #include "job_folders.h"
 #include "platform/module.h"
@@ -125,8 +125,8 @@ TEST_F(FontPreparation, ConversionFailuresGiveTheirCodes) {
   PrintJob noLibrary{FontBuilder()};
   PrintJob noFunction{WithoutFunctions()};
   const StepCase cases[] = {
-      {job, u"missing.vec", 53}, {job, u"bad.vec", 62},       {job, u"notes.txt", 67},
-      {noLibrary, u"a.vec", 61}, {noFunction, u"a.vec", 61},  {noLibrary, u"missing.vec", 53},
+      {job, u"missing.vec", 53}, {job, u"bad.vec", 62},      {job, u"notes.txt", 67},
+      {noLibrary, u"a.vec", 61}, {noFunction, u"a.vec", 61}, {noLibrary, u"missing.vec", 53},
   };
   for (const StepCase& c : cases) {
     EXPECT_EQ(ConvertToLibraryFile(c.job, Input(c.path), Temporary(u"1.vlb")), c.expected)
@@ -200,12 +200,8 @@ TEST_F(FontPreparation, BuildFailuresGiveTheirCodes) {
   PrintJob noLibrary{FontBuilder()};
   PrintJob noFunction{WithoutFunctions()};
   const StepCase cases[] = {
-      {job, garbage, 68},
-      {job, Temporary(u"x.txt"), 67},
-      {missingCompanion, blb, 68},
-      {outsideCompanion, blb, 68},
-      {noLibrary, vlb, 61},
-      {noFunction, blb, 61},
+      {job, garbage, 68},          {job, Temporary(u"x.txt"), 67}, {missingCompanion, blb, 68},
+      {outsideCompanion, blb, 68}, {noLibrary, vlb, 61},           {noFunction, blb, 61},
   };
   const Paths before = PendingRemovals();
   for (const StepCase& c : cases) {

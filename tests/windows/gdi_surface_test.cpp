@@ -1,9 +1,8 @@
 // GdiSurface draws and measures a character above U+FFFF with the font's own
 // glyph, where Wine's plain text calls give a .notdef box per UTF-16 unit,
 // and makes point fonts of any size.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <limits>

@@ -49,14 +49,16 @@ TEST_F(JobInputs, NamesLeadingOutOfTheInputDirectoryTouchNothing) {
   EXPECT_TRUE(Exists(u"E:\\Ftp\\secret.ttf"));
   EXPECT_TRUE(Exists(u"E:\\Ftp\\codes.txt"));
   EXPECT_TRUE(Exists(Input(u"a.vec")));
-  for (const char16_t* name : {u"E:\\Ftp\\secret.vec", u"E:\\Ftp\\secret.ttf", u"E:\\Ftp\\codes.txt"})
+  for (const char16_t* name :
+       {u"E:\\Ftp\\secret.vec", u"E:\\Ftp\\secret.ttf", u"E:\\Ftp\\codes.txt"})
     System().removeFile(name);
 }
 
 TEST_F(JobInputs, CodeListFilesAreReadAsBinaryFromTheInputDirectory) {
   const std::pair<std::string, CodeList> cases[] = {
       // U+4E0A and U+4E1A hold the bytes 0x0A and 0x1A.
-      {std::string("\xFF\xFE\x0A\x4E\x1A\x4E\x0D\x00\x0A\x00\x00\x4E", 12), {0x4E0A, 0x4E1A, 0x4E00}},
+      {std::string("\xFF\xFE\x0A\x4E\x1A\x4E\x0D\x00\x0A\x00\x00\x4E", 12),
+       {0x4E0A, 0x4E1A, 0x4E00}},
       {"4E00\r\n4e00\r\n", {0x4E00, 0x4E00}},
       {"\xD6\xD0 \xCE\xC4\r\n\xD6\xD0", {0x4E2D, 0x20, 0x6587, 0x4E2D}},
   };

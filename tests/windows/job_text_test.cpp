@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "job_text.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,7 +24,8 @@ TEST(JobText, ANameOutsideTheCodePageIsAnErrorThatNamesIt) {
   const std::pair<std::string, std::wstring> cases[] = {
       {"<root>\n<fontName>\xE9\xBB\x91\xEA\x99\xAE</fontName></root>",
        L"'\x9ED1\xA66E' has a character that the ANSI code page 936 lacks"},
-      {"<f>\xC4\x87iri.vec</f>", L"'\x107iri.vec' has a character that the ANSI code page 936 lacks"},
+      {"<f>\xC4\x87iri.vec</f>",
+       L"'\x107iri.vec' has a character that the ANSI code page 936 lacks"},
   };
   for (const auto& [file, error] : cases) EXPECT_EQ(JobTextInAnsi(file).error, error) << file;
 }

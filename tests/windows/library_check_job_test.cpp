@@ -1,9 +1,8 @@
 // Whole library-check jobs through the exported KXOP_Printer: real glyph
 // files in the input folder, fonts built by the suite's libraries, documents
 // on the virtual printer, and nothing staged left behind.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <optional>
 #include <regex>
@@ -215,26 +214,44 @@ TEST_F(LibraryCheckJob, FailedJobsPrintNothingAndKeepTheirInputs) {
   };
   const std::string text = "<root><sampleType>3</sampleType><fontSize1>240</fontSize1>";
   const Case cases[] = {
-      {"no default printer", kNoPrinter,
-       text + "<printFiles><f>a.vec</f></printFiles></root>", {{L"first.vec", u"a.vec"}}, 54},
-      {"printer refusing the document", kRefusingPrinter,
-       text + "<printFiles><f>b.vec</f></printFiles></root>", {{L"first.vec", u"b.vec"}}, 55},
-      {"renumbering function missing", kNoFontBuilder,
-       text + "<printFiles><f>c.vlb</f></printFiles></root>", {{L"first.vec", u"c.vlb"}}, 61},
-      {"exception while registering", kThrowingRegistration,
-       text + "<printFiles><f>d.vec</f></printFiles></root>", {{L"first.vec", u"d.vec"}}, kThrown},
-      {"font too large for a cell", kNone,
+      {"no default printer",
+       kNoPrinter,
+       text + "<printFiles><f>a.vec</f></printFiles></root>",
+       {{L"first.vec", u"a.vec"}},
+       54},
+      {"printer refusing the document",
+       kRefusingPrinter,
+       text + "<printFiles><f>b.vec</f></printFiles></root>",
+       {{L"first.vec", u"b.vec"}},
+       55},
+      {"renumbering function missing",
+       kNoFontBuilder,
+       text + "<printFiles><f>c.vlb</f></printFiles></root>",
+       {{L"first.vec", u"c.vlb"}},
+       61},
+      {"exception while registering",
+       kThrowingRegistration,
+       text + "<printFiles><f>d.vec</f></printFiles></root>",
+       {{L"first.vec", u"d.vec"}},
+       kThrown},
+      {"font too large for a cell",
+       kNone,
        "<root><sampleType>3</sampleType><fontSize1>8000</fontSize1>"
        "<printFiles><f>e.vec</f></printFiles></root>",
-       {{L"first.vec", u"e.vec"}}, 58},
-      {"unknown library type", kNone,
+       {{L"first.vec", u"e.vec"}},
+       58},
+      {"unknown library type",
+       kNone,
        "<root><sampleType>4</sampleType><libraryType>9</libraryType>"
        "<printFiles><f>f.vec</f></printFiles></root>",
-       {{L"first.vec", u"f.vec"}}, 59},
-      {"merge with a missing second file", kNone,
+       {{L"first.vec", u"f.vec"}},
+       59},
+      {"merge with a missing second file",
+       kNone,
        "<root><sampleType>3</sampleType><merge>true</merge>"
        "<printFiles><f>g.vec</f><f>missing.vec</f></printFiles></root>",
-       {{L"first.vec", u"g.vec"}}, 53},
+       {{L"first.vec", u"g.vec"}},
+       53},
   };
   const SystemCalls real = System();
   SpoolWatch spool;

@@ -1,10 +1,11 @@
 // Merging the print files of a job with the real font-building libraries.
+#include "job/merge_print_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "job/font_preparation.h"
-#include "job/merge_print_files.h"
 #include "job/staged_files.h"
 #include "job_folders.h"
 #include "platform/code_page.h"

@@ -1,10 +1,11 @@
 // Printer documents on the default printer: orientation and paper, the
 // document name, and the failures a job must report.
+#include "platform/printer_document.h"
+
 #include <gtest/gtest.h>
 
 #include "default_printer.h"
 #include "output_print_dll.h"
-#include "platform/printer_document.h"
 #include "spooled_documents.h"
 
 namespace {

@@ -45,8 +45,9 @@ TEST(SheetPreview, EveryKindDrawsInsideThePageRectangle) {
     std::int32_t capacity = -1;
     dll.Preview()(&page.surface(), &params, &capacity);
     const std::string row = std::to_string(c.kind) + " " + c.what;
-    EXPECT_GT(page.Ink(200 + c.inked.left, 200 + c.inked.top, 200 + c.inked.right,
-                       200 + c.inked.bottom), 20)
+    EXPECT_GT(
+        page.Ink(200 + c.inked.left, 200 + c.inked.top, 200 + c.inked.right, 200 + c.inked.bottom),
+        20)
         << row;
     const int right = page.width() - 200;
     const int bottom = page.height() - 200;

@@ -1,11 +1,12 @@
 // The pending-removal list against real files, with the system calls made to
 // fail the way a font still in use fails on Windows.
+#include "job/staged_files.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "job/font_preparation.h"
-#include "job/staged_files.h"
 #include "job_folders.h"
 
 namespace {

@@ -16,8 +16,8 @@ Snapshot TakeSnapshot() {
 }
 
 void PrintCountersHeader(const std::string& leading) {
-  std::printf("%s %6s %8s %13s %9s %10s %11s\n", leading.c_str(), "gdi", "handles",
-              "committed_kb", "families", "print_file", "printer_tmp");
+  std::printf("%s %6s %8s %13s %9s %10s %11s\n", leading.c_str(), "gdi", "handles", "committed_kb",
+              "families", "print_file", "printer_tmp");
   std::fflush(stdout);
 }
 

@@ -9,7 +9,8 @@ const std::vector<SoakJob>& PrintingJobs() {
        "<root><sampleType>0</sampleType><codesFile>codes.txt</codesFile>"
        "<printFiles><file>first.vec</file></printFiles></root>",
        true},
-      {"list", {{L"trial.bec", L"trial.bec"}},
+      {"list",
+       {{L"trial.bec", L"trial.bec"}},
        "<root><sampleType>1</sampleType><printFiles><file>trial.bec</file></printFiles></root>",
        true},
       {"contrast with an extra reference",
@@ -17,11 +18,13 @@ const std::vector<SoakJob>& PrintingJobs() {
        "<root><sampleType>2</sampleType><refExFiles><file>older.vec</file></refExFiles>"
        "<printFiles><file>p@first.vec</file></printFiles></root>",
        true},
-      {"merged text", {{L"one.vec", L"one.vec"}, {L"two.vec", L"two.vec"}},
+      {"merged text",
+       {{L"one.vec", L"one.vec"}, {L"two.vec", L"two.vec"}},
        "<root><sampleType>3</sampleType><merge>true</merge>"
        "<printFiles><file>one.vec</file><file>two.vec</file></printFiles></root>",
        true},
-      {"library", {{L"second.vec", L"second.vec"}},
+      {"library",
+       {{L"second.vec", L"second.vec"}},
        "<root><sampleType>4</sampleType><printFiles><file>second.vec</file></printFiles></root>",
        true},
       {"multi-contrast of three",
@@ -35,10 +38,12 @@ const std::vector<SoakJob>& PrintingJobs() {
 
 const std::vector<SoakJob>& FailingJobs() {
   static const std::vector<SoakJob> jobs = {
-      {"missing glyph file", {},
+      {"missing glyph file",
+       {},
        "<root><sampleType>3</sampleType><printFiles><file>absent.vec</file></printFiles></root>",
        false},
-      {"malformed glyph file", {{L"codes.txt", L"broken.vec"}},
+      {"malformed glyph file",
+       {{L"codes.txt", L"broken.vec"}},
        "<root><sampleType>1</sampleType><printFiles><file>broken.vec</file></printFiles></root>",
        false},
   };

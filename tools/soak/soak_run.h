@@ -7,8 +7,8 @@
 #include <string>
 
 struct SoakOptions {
-  int rounds = 0;       // 0: no limit
-  double minutes = 0;   // 0: no limit
+  int rounds = 0;         // 0: no limit
+  double minutes = 0;     // 0: no limit
   std::wstring fixtures;  // the glyph fixtures folder, with its trailing slash
 };
 

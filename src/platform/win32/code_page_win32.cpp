@@ -10,8 +10,7 @@ std::u16string NarrowToWide(const char* text) {
   const int units = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
   if (units <= 1) return {};
   std::u16string wide(static_cast<std::size_t>(units), u'\0');
-  if (MultiByteToWideChar(CP_ACP, 0, text, -1, WideBuffer(wide), units) == 0)
-    return {};
+  if (MultiByteToWideChar(CP_ACP, 0, text, -1, WideBuffer(wide), units) == 0) return {};
   wide.resize(static_cast<std::size_t>(units - 1));
   return wide;
 }
@@ -24,8 +23,7 @@ std::u16string NarrowToWide(const std::string& text) {
   const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
   if (units <= 0) return {};
   std::u16string wide(static_cast<std::size_t>(units), u'\0');
-  if (MultiByteToWideChar(CP_ACP, 0, text.data(), size, WideBuffer(wide), units) == 0)
-    return {};
+  if (MultiByteToWideChar(CP_ACP, 0, text.data(), size, WideBuffer(wide), units) == 0) return {};
   return wide;
 }
 
@@ -48,8 +46,7 @@ std::string WideToNarrow(const std::u16string& text) {
   const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
   if (bytes <= 1) return {};
   std::string narrow(static_cast<std::size_t>(bytes), '\0');
-  if (WideCharToMultiByte(CP_ACP, 0, wide, -1, &narrow[0], bytes, nullptr, nullptr) == 0)
-    return {};
+  if (WideCharToMultiByte(CP_ACP, 0, wide, -1, &narrow[0], bytes, nullptr, nullptr) == 0) return {};
   narrow.resize(static_cast<std::size_t>(bytes - 1));
   return narrow;
 }

@@ -3,9 +3,7 @@
 #include "platform/module.h"
 #include "platform/win32/wide_text.h"
 
-ModuleHandle OpenLibraryModule(const std::u16string& path) {
-  return LoadLibraryW(Wide(path));
-}
+ModuleHandle OpenLibraryModule(const std::u16string& path) { return LoadLibraryW(Wide(path)); }
 
 void CloseLibraryModule(ModuleHandle module) {
   if (module != nullptr) FreeLibrary(static_cast<HMODULE>(module));

@@ -47,7 +47,8 @@ bool WriteProfileText(const std::u16string& file, const std::u16string& section,
 std::u16string ReadProfileText(const std::u16string& file, const std::u16string& section,
                                const std::u16string& key) {
   wchar_t text[260] = {};
-  const DWORD length = GetPrivateProfileStringW(Wide(section), Wide(key), L"", text, 260, Wide(file));
+  const DWORD length =
+      GetPrivateProfileStringW(Wide(section), Wide(key), L"", text, 260, Wide(file));
   return std::u16string(Utf16(text), length);
 }
 
@@ -62,8 +63,8 @@ bool RemovePrivateFont(const std::u16string& path) {
 }  // namespace
 
 SystemCalls& System() {
-  static SystemCalls calls = {FileExists,       RemoveFile,      CopyFileReplacing,
-                              ReadWholeFile,    FullPath,        WriteProfileText,
-                              ReadProfileText,  AddPrivateFont,  RemovePrivateFont};
+  static SystemCalls calls = {FileExists,      RemoveFile,     CopyFileReplacing,
+                              ReadWholeFile,   FullPath,       WriteProfileText,
+                              ReadProfileText, AddPrivateFont, RemovePrivateFont};
   return calls;
 }

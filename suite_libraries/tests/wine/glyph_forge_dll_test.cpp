@@ -1,11 +1,11 @@
-#include "dib_canvas.h"
-#include "glyph_depot.h"
-
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include "dib_canvas.h"
+#include "glyph_depot.h"
 
 namespace {
 
@@ -142,7 +142,8 @@ TEST_F(GlyphForgeDll, VecBecomesARenumberedOtfThatGdiSelectsAndDraws) {
     const std::wstring chinese = uniqueName(L"锻造测试");
     const std::wstring english = uniqueName(L"ForgeTest");
     const std::string ini = writeIni(L"GlyphForge-OTF.ini", chinese, english);
-    ASSERT_TRUE(function<BuildFont>("ConvertVLBToOTF")(path(L"样张.vlb").c_str(), path(L"样张.otf").c_str(), ini.c_str()));
+    ASSERT_TRUE(
+        function<BuildFont>("ConvertVLBToOTF")(path(L"样张.vlb").c_str(), path(L"样张.otf").c_str(), ini.c_str()));
     registerFont(widePath(L"样张.otf"));
 
     char name[256] = {};
@@ -176,12 +177,15 @@ TEST_F(GlyphForgeDll, BlbBuildsATtfAloneOrWithACompanionsMetrics) {
     const std::wstring companionFace = uniqueName(L"CompanionTest");
     const std::string plainIni = writeIni(L"plain.ini", plainFace, plainFace);
     const std::string companionIni = writeIni(L"companion.ini", companionFace, companionFace);
-    ASSERT_TRUE(function<BuildFont>("ConvertBLBToTTF")(path(L"s.blb").c_str(), path(L"plain.ttf").c_str(), plainIni.c_str()));
+    ASSERT_TRUE(
+        function<BuildFont>("ConvertBLBToTTF")(path(L"s.blb").c_str(), path(L"plain.ttf").c_str(), plainIni.c_str()));
 
     const auto createYs = function<BuildWithCompanion>("CreateYSttf");
     const std::string uming = ansi(L"Z:\\usr\\share\\fonts\\truetype\\arphic\\uming.ttc");
-    EXPECT_FALSE(createYs(path(L"absent.ttf").c_str(), path(L"s.blb").c_str(), path(L"x.ttf").c_str(), companionIni.c_str()));
-    EXPECT_FALSE(createYs(path(L"companion.ini").c_str(), path(L"s.blb").c_str(), path(L"x.ttf").c_str(), companionIni.c_str()));
+    EXPECT_FALSE(
+        createYs(path(L"absent.ttf").c_str(), path(L"s.blb").c_str(), path(L"x.ttf").c_str(), companionIni.c_str()));
+    EXPECT_FALSE(
+        createYs(path(L"companion.ini").c_str(), path(L"s.blb").c_str(), path(L"x.ttf").c_str(), companionIni.c_str()));
     EXPECT_EQ(GetFileAttributesW(widePath(L"x.ttf").c_str()), INVALID_FILE_ATTRIBUTES);
     ASSERT_TRUE(createYs(uming.c_str(), path(L"s.blb").c_str(), path(L"ys.ttf").c_str(), companionIni.c_str()));
 
@@ -234,7 +238,8 @@ TEST_F(GlyphForgeDll, FailuresReturnZeroAndWriteNothing) {
 
     // A library without names in the INI file builds no font.
     ASSERT_TRUE(function<PathPair>("SingleVECToVLB")(vec.c_str(), path(L"n.vlb").c_str()));
-    EXPECT_FALSE(function<BuildFont>("ConvertVLBToOTF")(path(L"n.vlb").c_str(), out.c_str(), path(L"none.ini").c_str()));
+    EXPECT_FALSE(
+        function<BuildFont>("ConvertVLBToOTF")(path(L"n.vlb").c_str(), out.c_str(), path(L"none.ini").c_str()));
 
     int32_t result = 0;
     codeSet(widePath(L"absent.vlb"), &result);

@@ -1,9 +1,9 @@
 #include "bitmap_page.h"
 
-#include "dib_canvas.h"
-
 #include <algorithm>
 #include <fstream>
+
+#include "dib_canvas.h"
 
 BitmapPage::BitmapPage()
     : dc_(CreateCompatibleDC(nullptr)),

@@ -1,9 +1,8 @@
 #include "default_printer.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 #include <winspool.h>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -10,8 +10,7 @@
 namespace {
 
 void Empty(const std::u16string& folder) {
-  for (const std::u16string& name : JobFolders::FilesIn(folder))
-    DeleteFileW(Wide(folder + name));
+  for (const std::u16string& name : JobFolders::FilesIn(folder)) DeleteFileW(Wide(folder + name));
 }
 
 }  // namespace
@@ -37,8 +36,7 @@ void JobFolders::TearDown() {
 std::u16string JobFolders::PutFixture(const char* fixture, const std::u16string& name) {
   const std::string from = std::string(OP_SUITE_FIXTURES "/") + fixture;
   const std::u16string to = Input(name);
-  EXPECT_NE(CopyFileW(std::wstring(from.begin(), from.end()).c_str(), Wide(to), FALSE), 0)
-      << from;
+  EXPECT_NE(CopyFileW(std::wstring(from.begin(), from.end()).c_str(), Wide(to), FALSE), 0) << from;
   return to;
 }
 

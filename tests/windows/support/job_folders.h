@@ -29,13 +29,13 @@ class JobFolders : public ::testing::Test {
   // The fixture put into the input folder, named after stamp and converted
   // for job: the staged library path; font gets the staged font path.
   std::u16string ConvertFixture(const PrintJob& job, const char* fixture,
-                                const std::u16string& name, TimeStamp stamp,
-                                std::u16string& font);
+                                const std::u16string& name, TimeStamp stamp, std::u16string& font);
   // Writes bytes to path.
   static void PutFile(const std::u16string& path, const std::string& bytes);
   static bool Exists(const std::u16string& path);
   static std::u16string Input(const std::u16string& name);
   static std::u16string Temporary(const std::u16string& name);
+
  private:
   SystemCalls saved_ = System();
 };

@@ -16,11 +16,15 @@ class OutputPrintDll {
     if (module_ != nullptr) FreeLibrary(module_);
   }
 
-  decltype(&KXOP_Preview) Preview() const { return Export<decltype(&KXOP_Preview)>("KXOP_Preview"); }
+  decltype(&KXOP_Preview) Preview() const {
+    return Export<decltype(&KXOP_Preview)>("KXOP_Preview");
+  }
   decltype(&KXOP_TestPrinter) TestPrinter() const {
     return Export<decltype(&KXOP_TestPrinter)>("KXOP_TestPrinter");
   }
-  decltype(&KXOP_Printer) Printer() const { return Export<decltype(&KXOP_Printer)>("KXOP_Printer"); }
+  decltype(&KXOP_Printer) Printer() const {
+    return Export<decltype(&KXOP_Printer)>("KXOP_Printer");
+  }
 
  private:
   template <typename Function>
