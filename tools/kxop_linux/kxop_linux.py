@@ -153,9 +153,15 @@ def make_glyph_file(font, codes, index, folder):
     if os.path.exists(output):
         output = os.path.join(tempfile.mkdtemp(dir=folder), stem + ".vecx")
     command = [glyph_maker()] + (["--index", index] if collection else []) + [font, output, codes]
-    status = subprocess.run(command).returncode
-    if status != 0:
-        raise SystemExit(status)
+    run = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+    # The maker's own usage hint names a program the user did not run.
+    for line in run.stderr.splitlines(keepends=True):
+        if not line.startswith("Try glyph_maker --help"):
+            sys.stderr.write(line)
+    if run.returncode == 2:
+        say("try scripts/kxop --help")
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
     say(f"made {os.path.basename(output)} from {font}")
     return output
 
