@@ -300,11 +300,10 @@ JobCheck CheckJobDescription(const std::string& text, const InputFolder& input) 
 std::optional<std::string> CodeListEncodingNote(const std::string& bytes) {
   const bool ascii = std::all_of(bytes.begin(), bytes.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  const bool signedOrTold = bytes.compare(0, 2, "\xEF\xBB") == 0 ||
-                            (bytes.size() > 1 && static_cast<unsigned char>(bytes[1]) >= 0xB0 &&
-                             static_cast<unsigned char>(bytes[1]) <= 0xBF) ||
-                            bytes.compare(0, 2, "\xFF\xFE") == 0 ||
-                            bytes.compare(0, 2, "\xFE\xFF") == 0;
+  const bool signedOrTold =
+      bytes.size() > 1 &&
+      CodeListEncodingOf(static_cast<unsigned char>(bytes[0]),
+                         static_cast<unsigned char>(bytes[1])) != CodeListEncoding::Ansi;
   if (ascii || signedOrTold) return std::nullopt;
   const std::u32string decoded = DecodeUtf8(bytes);
   if (decoded.find(U'\xFFFD') != std::u32string::npos) return std::nullopt;  // not UTF-8

@@ -10,7 +10,7 @@ namespace {
 
 using CodeList = std::vector<std::uint32_t>;
 
-enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
+using Encoding = CodeListEncoding;
 
 // Control characters, space and "!" to "/" carry no code.
 constexpr std::uint32_t kLastLowCharacter = 0x2F;
@@ -199,14 +199,6 @@ class AnsiTextLines {
   std::u16string wide_;
 };
 
-Encoding EncodingOf(unsigned char first, unsigned char second) {
-  if (first == 0xFF && second == 0xFE) return Encoding::Utf16Le;
-  if (first == 0xFE && second == 0xFF) return Encoding::Utf16Be;
-  if (first == 0xEF && second == 0xBB) return Encoding::Utf8;
-  if (second >= 0xB0 && second <= 0xBF) return Encoding::Utf8;
-  return Encoding::Ansi;
-}
-
 // The first line's text decides the form; then it is put as the first line
 // of that form.
 template <typename Lines>
@@ -342,8 +334,8 @@ int DecodeCodeList(const std::string& bytes, CodeList& codes) {
   if (found != nullptr && firstLength > 0 && bytes[firstLength - 1] == '\r') --firstLength;
   if (firstLength < 2) return 0;
 
-  const Encoding encoding =
-      EncodingOf(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]));
+  const Encoding encoding = CodeListEncodingOf(static_cast<unsigned char>(bytes[0]),
+                                               static_cast<unsigned char>(bytes[1]));
   const std::size_t before = codes.size();
   codes.reserve(before + MostCodes(bytes.size(), encoding));
   switch (encoding) {
@@ -361,4 +353,12 @@ int DecodeCodeList(const std::string& bytes, CodeList& codes) {
       break;
   }
   return static_cast<int>(codes.size() - before);
+}
+
+CodeListEncoding CodeListEncodingOf(unsigned char first, unsigned char second) {
+  if (first == 0xFF && second == 0xFE) return Encoding::Utf16Le;
+  if (first == 0xFE && second == 0xFF) return Encoding::Utf16Be;
+  if (first == 0xEF && second == 0xBB) return Encoding::Utf8;
+  if (second >= 0xB0 && second <= 0xBF) return Encoding::Utf8;
+  return Encoding::Ansi;
 }
