@@ -13,11 +13,13 @@ void PrintTestSheet(const SampleParams* params) {
   if (Printer().openDocument(u"Testing", 1, 1, false, document) == 0) {
     sheet->SetSurface(&document->Surface());
     sheet->Prepare(params);
-    drawn = sheet->Draw() == 0;  // nothing reaches the host
+    // nothing reaches the host; a range past the last page started none
+    drawn = sheet->Draw() == 0 && sheet->PageCount() >= params->startPage;
   }
   sheet.reset();
   if (document == nullptr) return;
-  // A sheet that cannot be drawn would come out as a blank "Testing" page.
+  // A sheet that cannot be drawn, or drew no page, would come out as a
+  // blank "Testing" page.
   if (drawn) {
     document->Close();
   } else {

@@ -101,9 +101,11 @@ ResultCode ConvertToLibraryFile(const PrintJob& job, const std::u16string& sourc
   return system.fileExists(libraryFilePath) ? 0 : kLibraryConversionFailed;
 }
 
-ResultCode RenumberLibraryFile(const PrintJob& job, const std::u16string& libraryFilePath) {
+ResultCode RenumberLibraryFile(const PrintJob& job, const std::u16string& libraryFilePath,
+                               std::size_t glyphCount) {
   // The library sheet shows the fonts' own codes.
   if (job.params.sampleType == Library) return 0;
+  if (glyphCount > kIndexCodeCount) return kFileFull;
   auto* renumber = job.fontBuilder.Find<FontBuilder::RenumberCodes>("ModifyVLBCode");
   if (renumber == nullptr) return kGlyphForgeFunctionMissing;
   return renumber(Ansi(libraryFilePath).c_str(), static_cast<std::int32_t>(kIndexCodeBase)) == 0

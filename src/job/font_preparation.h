@@ -29,8 +29,10 @@ ResultCode ConvertToLibraryFile(const PrintJob& job, const std::u16string& sourc
                                 const std::u16string& libraryFilePath);
 
 // Glyph i of the library file to code U+4E00 + i; nothing for the library
-// sheet: kSuccess, kGlyphForgeFunctionMissing, kRenumberFailed.
-ResultCode RenumberLibraryFile(const PrintJob& job, const std::u16string& libraryFilePath);
+// sheet: kSuccess, kFileFull (more glyphs than index codes, refused before
+// anything is called), kGlyphForgeFunctionMissing, kRenumberFailed.
+ResultCode RenumberLibraryFile(const PrintJob& job, const std::u16string& libraryFilePath,
+                               std::size_t glyphCount);
 
 // The library file's codes in file order, appended: kSuccess or the glyph
 // cache library's own code.

@@ -51,7 +51,7 @@ void PrepareReferenceFont(PrintJob& job, JobRun& run) {
   const std::u16string name = NarrowToWide(job.refFile);
   std::u16string face;
   run.result = IsFontFileName(name) ? RegisterFontFile(job, name, face)
-                                    : BuildPrintFont(job, name, face, false);
+                                    : BuildPrintFont(job, name, face);
   std::u16string display;
   SplitNamePrefix(name, display, run.captionPrefix);
   run.columnNames.push_back(display);
@@ -99,7 +99,7 @@ std::u16string BuildContrastColumns(PrintJob& job, JobRun& run) {
     if (run.result != 0) break;
     const std::u16string name = NarrowToWide(file);
     std::u16string face;
-    run.result = BuildPrintFont(job, name, face, false);
+    run.result = BuildPrintFont(job, name, face);
     std::u16string display;
     SplitNamePrefix(name, display, run.captionPrefix);
     run.columnNames.push_back(display);
@@ -113,7 +113,7 @@ void PrintFiles(PrintJob& job, JobRun& run, const std::u16string& columnCaption)
     if (run.result != 0) break;
     const std::u16string name = NarrowToWide(file);
     std::u16string face;
-    run.result = job.params.realCode ? BuildPrintFont(job, name, face, false)
+    run.result = job.params.realCode ? BuildPrintFont(job, name, face)
                                      : BuildPrintFontWithCodes(job, name, face, job.codes, true);
     if (run.result != 0) break;
     job.params.fontName = WideToNarrow(face);

@@ -7,7 +7,7 @@
 namespace {
 
 // Each step runs only while the ones before it succeeded; codes, when
-// given, receive the code set.
+// given, receive the code set, which renumbering needs.
 ResultCode RunFontSteps(PrintJob& job, const std::u16string& name, std::u16string& faceName,
                         CodeList* codes, bool renumber) {
   const std::u16string source = Directories().input + name;
@@ -19,7 +19,7 @@ ResultCode RunFontSteps(PrintJob& job, const std::u16string& name, std::u16strin
     codes->clear();
     result = ReadCodeSet(libraryFilePath, *codes);
   }
-  if (result == 0 && renumber) result = RenumberLibraryFile(job, libraryFilePath);
+  if (result == 0 && renumber && codes != nullptr) result = RenumberLibraryFile(job, libraryFilePath, codes->size());
   if (result == 0) result = BuildFontFile(job, libraryFilePath, fontPath);
   if (result == 0) {
     // The file name without its directory and its ".otf"/".ttf".
@@ -33,9 +33,8 @@ ResultCode RunFontSteps(PrintJob& job, const std::u16string& name, std::u16strin
 
 }  // namespace
 
-ResultCode BuildPrintFont(PrintJob& job, const std::u16string& name, std::u16string& faceName,
-                          bool renumber) {
-  return RunFontSteps(job, name, faceName, nullptr, renumber);
+ResultCode BuildPrintFont(PrintJob& job, const std::u16string& name, std::u16string& faceName) {
+  return RunFontSteps(job, name, faceName, nullptr, false);
 }
 
 ResultCode BuildPrintFontWithCodes(PrintJob& job, const std::u16string& name,

@@ -14,8 +14,7 @@
 
 // Makes the print font of one glyph file, under the job's next build stamp,
 // and hands back its face name.
-ResultCode BuildPrintFont(PrintJob& job, const std::u16string& name, std::u16string& faceName,
-                          bool renumber);
+ResultCode BuildPrintFont(PrintJob& job, const std::u16string& name, std::u16string& faceName);
 
 // As BuildPrintFont; codes receives the file's own code set, read before
 // any renumbering.

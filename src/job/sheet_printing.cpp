@@ -20,7 +20,8 @@ ResultCode OpenJobDocument(std::unique_ptr<PrinterDocument>& document, const Pri
 
 // Draws the prepared sheet into the open document and ends it; a sheet that
 // fails is not printed at all (no blank or partial pages) and its code is
-// the result.
+// the result. A sheet whose pages all lie before the print range started
+// none: ending the document would spool one blank page.
 ResultCode DrawAndClose(KX_BaseSample& sheet, PrinterDocument& document, const PrintJob& job,
                         bool lineStarts) {
   sheet.SetSurface(&document.Surface());
@@ -28,7 +29,7 @@ ResultCode DrawAndClose(KX_BaseSample& sheet, PrinterDocument& document, const P
   sheet.SetCodes(job.codes);
   if (lineStarts) sheet.SetSecondCodes(job.lineStartCodes);
   const ResultCode drawn = sheet.Draw();
-  if (drawn == 0) return document.Close();
+  if (drawn == 0 && sheet.PageCount() >= job.params.startPage) return document.Close();
   document.Abort();
   return drawn;
 }

@@ -52,6 +52,8 @@ class KX_BaseSample {
   std::int32_t CellWidth() const { return cellWidth; }
   std::int32_t LineHeight() const { return lineHeight; }
   std::int32_t ColumnCapacity() const { return columnCapacity; }
+  // The pages laid out so far, visible or not.
+  std::int32_t PageCount() const { return pageNumber; }
 
   void SelectFont(FontSlot slot);
   void SelectFont(const SheetFont* font);

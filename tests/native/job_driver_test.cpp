@@ -8,6 +8,7 @@
 #include "platform/module.h"
 #include "platform/native/memory_machine.h"
 #include "platform/system_calls.h"
+#include "sheets/code_list.h"
 
 namespace {
 
@@ -396,6 +397,72 @@ TEST_F(JobMachine, PrintRangeAndOrientationReachThePrinter) {
   EXPECT_EQ(document.fromPage, 2);
   EXPECT_EQ(document.toPage, 4464);
   EXPECT_TRUE(document.landscape);
+}
+
+}  // namespace
+
+namespace {
+
+// Codes U+10000 on, as many as asked: a whole font's worth.
+std::vector<std::uint32_t> ManyCodes(std::size_t count) {
+  std::vector<std::uint32_t> codes(count);
+  for (std::size_t i = 0; i < count; ++i) codes[i] = 0x10000 + static_cast<std::uint32_t>(i);
+  return codes;
+}
+
+bool Called(const std::vector<std::string>& calls, const std::string& function) {
+  return std::any_of(calls.begin(), calls.end(),
+                     [&](const std::string& call) { return call.rfind(function, 0) == 0; });
+}
+
+// Index codes run from U+4E00 up to the surrogates: a file of more glyphs is
+// refused with its code set read, before renumbering or building; the
+// library sheet, which keeps the fonts' own codes, takes it.
+TEST_F(JobMachine, GlyphFilesBeyondTheIndexCodesAreRefusedBeforeTheBuild) {
+  struct Case {
+    const char* what;
+    int kind;
+    std::size_t glyphs;
+    ResultCode expected;
+  };
+  const Case cases[] = {
+      {"list, every index code", List, kIndexCodeCount, 0},
+      {"list, one glyph more", List, kIndexCodeCount + 1, kFileFull},
+      {"text, one glyph more", Text, kIndexCodeCount + 1, kFileFull},
+      {"library, one glyph more", Library, kIndexCodeCount + 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutGlyphFile(u"big.vecx", ManyCodes(c.glyphs));
+    fontBuilder.calls.clear();
+    const std::size_t printed = printer.documents().size();
+    EXPECT_EQ(Run("<root><sampleType>" + std::to_string(c.kind) +
+                  "</sampleType><libraryType>0</libraryType><printFiles><f>big.vecx</f>"
+                  "</printFiles></root>"),
+              c.expected);
+    const bool refused = c.expected != 0;
+    EXPECT_EQ(Called(fontBuilder.calls, "ModifyVLBCode"), !refused && c.kind != Library);
+    EXPECT_EQ(Called(fontBuilder.calls, "ConvertVLBToOTF"), !refused);
+    EXPECT_EQ(printer.documents().size(), printed + (refused ? 0 : 1));
+    EXPECT_EQ(InputFiles(), refused ? Names{u"big.vecx"} : Names{});
+    ExpectNothingStaged();
+  }
+}
+
+// A print range past the sheet's last page leaves nothing to print: the
+// document is cancelled, not spooled as one blank page.
+TEST_F(JobMachine, DocumentsWithNoPageInTheRangeAreCancelled) {
+  PutGlyphFile(u"a.vec", {0x4E2D});
+  PutGlyphFile(u"b.vec", {0x4E2D});
+  ASSERT_EQ(Run("<root><sampleType>1</sampleType><startPage>2</startPage>"
+                "<printFiles><f>a.vec</f></printFiles></root>"),
+            0);
+  ASSERT_EQ(Run("<root><sampleType>1</sampleType><startPage>1</startPage><endPage>1</endPage>"
+                "<printFiles><f>b.vec</f></printFiles></root>"),
+            0);
+  ASSERT_EQ(printer.documents().size(), 2u);
+  EXPECT_EQ(printer.documents()[0].end, FakePrinter::End::Aborted);
+  EXPECT_EQ(printer.documents()[1].end, FakePrinter::End::Closed);
 }
 
 }  // namespace

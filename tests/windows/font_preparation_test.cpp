@@ -140,16 +140,21 @@ TEST_F(FontPreparation, RenumbersToIndexCodesExceptForTheLibraryKind) {
   CodeList own;
   EXPECT_EQ(ReadCodeSet(library, own), 0);
   EXPECT_EQ(own, kHanziCodes);
-  EXPECT_EQ(RenumberLibraryFile(job, library), 0);
+  // More glyphs than index codes: refused before the library is asked.
+  EXPECT_EQ(RenumberLibraryFile(job, library, kIndexCodeCount + 1), kFileFull);
+  CodeList untouched;
+  EXPECT_EQ(ReadCodeSet(library, untouched), 0);
+  EXPECT_EQ(untouched, kHanziCodes);
+  EXPECT_EQ(RenumberLibraryFile(job, library, own.size()), 0);
   CodeList renumbered;
   EXPECT_EQ(ReadCodeSet(library, renumbered), 0);
   EXPECT_EQ(renumbered, (CodeList{0x4E00, 0x4E01, 0x4E02, 0x4E03}));
 
   PrintJob libraryKind{FontBuilder()};
   libraryKind.params.sampleType = Library;
-  EXPECT_EQ(RenumberLibraryFile(libraryKind, library), 0);
-  EXPECT_EQ(RenumberLibraryFile(PrintJob(FontBuilder()), library), 61);
-  EXPECT_EQ(RenumberLibraryFile(job, Temporary(u"missing.vlb")), 63);
+  EXPECT_EQ(RenumberLibraryFile(libraryKind, library, kIndexCodeCount + 1), 0);
+  EXPECT_EQ(RenumberLibraryFile(PrintJob(FontBuilder()), library, own.size()), 61);
+  EXPECT_EQ(RenumberLibraryFile(job, Temporary(u"missing.vlb"), 1), 63);
 }
 
 TEST_F(FontPreparation, CodeSetFailurePassesTheGlyphDepotCodeOn) {
