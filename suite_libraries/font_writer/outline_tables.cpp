@@ -70,12 +70,30 @@ size_t pointCount(const Glyph& glyph) {
     return count;
 }
 
+bool hasOutline(const GlyphSet& set) {
+    for (const Glyph& glyph : set.glyphs) {
+        if (!glyph.contours.empty()) return true;
+    }
+    return false;
+}
+
+// The usual hollow box. A font whose glyphs are all blank would otherwise
+// have an empty glyf table, which a printer driver that downloads TrueType
+// fonts as Type 42 cannot take (Wine's faults on it).
+Glyph notdefBox(uint16_t unitsPerEm) {
+    const auto at = [unitsPerEm](int sixteenths) { return static_cast<int16_t>(unitsPerEm * sixteenths / 16); };
+    const Contour outer{{at(1), 0, true}, {at(1), at(11), true}, {at(7), at(11), true}, {at(7), 0, true}};
+    const Contour inner{{at(2), at(1), true}, {at(6), at(1), true}, {at(6), at(10), true}, {at(2), at(10), true}};
+    return Glyph{0, static_cast<uint16_t>(unitsPerEm / 2), {outer, inner}};
+}
+
 }  // namespace
 
 std::vector<FontTable> outlineTables(const GlyphSet& set, OutlineStats& stats) {
     std::vector<Glyph> glyphs;
     glyphs.reserve(set.glyphs.size() + 1);
-    glyphs.push_back(Glyph{0, static_cast<uint16_t>(set.unitsPerEm / 2), {}});
+    glyphs.push_back(hasOutline(set) ? Glyph{0, static_cast<uint16_t>(set.unitsPerEm / 2), {}}
+                                     : notdefBox(set.unitsPerEm));
     glyphs.insert(glyphs.end(), set.glyphs.begin(), set.glyphs.end());
 
     ByteWriter glyf, loca, hmtx;

@@ -114,12 +114,40 @@ std::optional<std::string> extractGlyph(const FontFace& font, uint32_t code, dou
     return outlineOf(face, index, code, tolerance * face->units_per_EM / 1000, glyph);
 }
 
+namespace {
+
+// Why the face cannot give outlines, or nothing.
+std::optional<std::string> outlineFault(const FontFace& font, const std::filesystem::path& fontFile) {
+    if (font.face() == nullptr) return font.error();
+    if (!FT_IS_SCALABLE(font.face())) return fontFile.string() + " has bitmaps only, no outlines to proof";
+    return std::nullopt;
+}
+
+}  // namespace
+
+Extraction availableCodes(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
+                          suite::GlyphFileFormat format, long faceIndex, std::vector<uint32_t>& codes) {
+    const FontFace font(fontFile, faceIndex);
+    if (std::optional<std::string> fault = outlineFault(font, fontFile)) return {std::nullopt, *fault, {}, {}};
+    Extraction found;
+    for (const CodeRequest& request : requests) {
+        if (!suite::isValidCode(request.code, format)) {
+            return {std::nullopt, codeText(request.code) + ": " + unfitCode(request.code), {}, {}};
+        }
+        if (FT_Get_Char_Index(font.face(), request.sourceCode) == 0) {
+            found.unmapped.push_back(request.sourceCode);
+        } else {
+            codes.push_back(request.sourceCode);
+        }
+    }
+    return found;
+}
+
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
                          suite::GlyphFileFormat format, double tolerance, long faceIndex) {
     const FontFace font(fontFile, faceIndex);
+    if (std::optional<std::string> fault = outlineFault(font, fontFile)) return {std::nullopt, *fault, {}, {}};
     FT_Face face = font.face();
-    if (face == nullptr) return {std::nullopt, font.error(), {}};
-    if (!FT_IS_SCALABLE(face)) return {std::nullopt, "the font has no outlines", {}};
 
     suite::GlyphSet set;
     set.format = format;
@@ -128,9 +156,10 @@ Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vecto
     set.descender = face->descender;
     const double fontTolerance = tolerance * face->units_per_EM / 1000;
     std::vector<uint32_t> unmapped;
+    std::vector<SkippedGlyph> skipped;
     for (const CodeRequest& request : requests) {
         if (!suite::isValidCode(request.code, format)) {
-            return {std::nullopt, codeText(request.code) + ": " + unfitCode(request.code), {}};
+            return {std::nullopt, codeText(request.code) + ": " + unfitCode(request.code), {}, {}};
         }
         const FT_UInt index = FT_Get_Char_Index(face, request.sourceCode);
         if (index == 0) {
@@ -138,25 +167,35 @@ Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vecto
             continue;
         }
         suite::Glyph glyph;
+        // One damaged glyph should not cost the proof of the others.
         if (std::optional<std::string> error = outlineOf(face, index, request.code, fontTolerance, glyph)) {
-            return {std::nullopt, codeText(request.sourceCode) + ": " + *error, {}};
+            skipped.push_back({request.sourceCode, *error});
+            continue;
         }
         set.glyphs.push_back(std::move(glyph));
+    }
+    if (set.glyphs.empty() && !skipped.empty()) {
+        const SkippedGlyph& first = skipped.front();
+        return {std::nullopt,
+                fontFile.string() + ": no glyph asked for can be taken (" + codeText(first.sourceCode) + ": " +
+                    first.reason + ")",
+                std::move(unmapped), std::move(skipped)};
     }
     if (set.glyphs.empty()) {
         const std::string error = requests.empty() ? "no code to take from " + fontFile.string()
                                                    : fontFile.string() + " has no glyph for any of the " +
                                                          std::to_string(requests.size()) + " codes asked for";
-        return {std::nullopt, error, std::move(unmapped)};
+        return {std::nullopt, error, std::move(unmapped), {}};
     }
     if (set.glyphs.size() > suite::kMaxGlyphs) {
         return {std::nullopt,
                 std::to_string(set.glyphs.size()) + " glyphs, more than a glyph file holds (" +
                     std::to_string(suite::kMaxGlyphs) + ")",
+                {},
                 {}};
     }
-    if (!suite::isValid(set)) return {std::nullopt, "the glyphs do not fit the glyph file format", {}};
-    return {std::move(set), {}, std::move(unmapped)};
+    if (!suite::isValid(set)) return {std::nullopt, "the glyphs do not fit the glyph file format", {}, {}};
+    return {std::move(set), {}, std::move(unmapped), std::move(skipped)};
 }
 
 }  // namespace glyph_maker

@@ -158,7 +158,8 @@ TEST(CffOutlines, ContoursKeepTheirOnCurvePointsStartAndDirection) {
 
 // Near the edge of the coordinate range: A's curve stays inside, though
 // one quadratic's control would not, so it takes more pieces; B's curve
-// itself leaves the range, and the glyph is refused.
+// itself leaves the range: B is left out, with the reason, and a file of B
+// alone fails.
 TEST(CffOutlines, CurvesAtTheEdgeOfTheCoordinateRange) {
     const std::string font = std::string(kFixturesDir) + "/edge_curves.otf";
     const double loose = 100;  // one quadratic would be close enough
@@ -168,13 +169,23 @@ TEST(CffOutlines, CurvesAtTheEdgeOfTheCoordinateRange) {
     EXPECT_GT(bar.size() - onCurvePoints(bar).size(), 1u);
     for (const suite::Point& p : bar) EXPECT_LE(std::abs(p.x), suite::kMaxCoordinate);
 
+    const std::string reason =
+        "a cubic curve needs more than 100 quadratic pieces to stay within the tolerance and the coordinate range";
     for (const double tolerance : {loose, glyph_maker::kDefaultTolerance}) {
         const glyph_maker::Extraction outside =
             glyph_maker::extractGlyphs(font, {{'A', 'A'}, {'B', 'B'}}, GlyphFileFormat::Vec, tolerance);
-        EXPECT_FALSE(outside.set);
-        EXPECT_EQ(outside.error,
-                  "U+0042: a cubic curve needs more than 100 quadratic pieces to stay within the "
-                  "tolerance and the coordinate range");
+        ASSERT_TRUE(outside.set) << outside.error;
+        ASSERT_EQ(outside.set->glyphs.size(), 1u);
+        EXPECT_EQ(outside.set->glyphs[0].code, uint32_t{'A'});
+        ASSERT_EQ(outside.skipped.size(), 1u);
+        EXPECT_EQ(outside.skipped[0].sourceCode, uint32_t{'B'});
+        EXPECT_EQ(outside.skipped[0].reason, reason);
+
+        const glyph_maker::Extraction alone =
+            glyph_maker::extractGlyphs(font, {{'B', 'B'}}, GlyphFileFormat::Vec, tolerance);
+        EXPECT_FALSE(alone.set);
+        EXPECT_NE(alone.error.find("no glyph asked for can be taken (U+0042: " + reason + ")"), std::string::npos)
+            << alone.error;
     }
 }
 

@@ -99,3 +99,19 @@ TEST(FontWriterRefuses, EmptyNamesAndAnOverflowingCmap) {
 }
 
 }  // namespace
+
+// Blank glyphs only (spaces, or a damaged font read as empty): .notdef is
+// the box, so that the glyf table is never empty; with one outline it stays
+// empty, as fonts usually have it.
+TEST_F(FontWriter, NotdefIsABoxOnlyWhenNoGlyphHasAnOutline) {
+    GlyphSet blank;
+    blank.glyphs = {suite::Glyph{0x20, 500, {}}, suite::Glyph{0x3000, 1000, {}}};
+    const FontReport boxed = build(blank);
+    ASSERT_EQ(boxed.glyphs.size(), 3u);
+    EXPECT_EQ(boxed.glyphs[0], std::make_pair(2, 8));
+    EXPECT_EQ(boxed.glyphs[1], std::make_pair(0, 0));
+
+    GlyphSet inked = blank;
+    inked.glyphs.push_back(fixture("hanzi.vec").glyphs.at(0));
+    EXPECT_EQ(build(inked).glyphs.at(0), std::make_pair(0, 0));
+}
