@@ -161,7 +161,7 @@ struct GivenOption {
 
 // Splits the words into options and other arguments; what is wrong, or nothing.
 std::string Split(const std::vector<std::string>& words, std::vector<GivenOption>& options,
-                  std::vector<std::string>& others, bool& help, bool& version) {
+                  std::vector<std::string>& others, bool& help, bool& version, bool& check) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (word == "--") {
@@ -180,6 +180,10 @@ std::string Split(const std::vector<std::string>& words, std::vector<GivenOption
     }
     if (name == "--version") {
       version = true;
+      continue;
+    }
+    if (word == "--check") {
+      check = true;
       continue;
     }
     const auto row = std::find_if(std::begin(kOptions), std::end(kOptions),
@@ -216,7 +220,8 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
   std::vector<std::string> others;
   bool help = false;
   bool version = false;
-  const std::string splitError = Split(arguments, options, others, help, version);
+  bool check = false;
+  const std::string splitError = Split(arguments, options, others, help, version, check);
   ParsedArguments parsed;
   if (help || version) {
     parsed.ok = true;
@@ -253,6 +258,7 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
 
   if (command.verb == Verb::Print) command.jobFile = rest[0];
   if (command.verb == Verb::Proof || command.verb == Verb::Codes) command.files = rest;
+  command.checkOnly = check;
   parsed.ok = true;
   return parsed;
 }
@@ -287,7 +293,8 @@ std::string KxopUsage() {
          ".\n"
          "Options may stand anywhere, as --name VALUE or --name=VALUE; --params FILE holds\n"
          "sample parameters as a job description does (root.* keys), in UTF-8 or GBK.\n"
-         "--help prints this, --version the version.\n"
+         "--help prints this, --version the version; --check checks the command line and\n"
+         "runs nothing.\n"
          "\n"
          "Exit status: 0 success; 1 the job or the DLL failed, or nothing came of it;\n"
          "2 a usage error (command line, a file named on it that cannot be read).\n";

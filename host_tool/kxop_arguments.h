@@ -29,6 +29,7 @@ struct KxopCommand {
   std::int32_t firstPage = 1;      // proof
   std::int32_t lastPage = 999;     // proof
   std::int32_t size = 240;         // proof: tenths of a point
+  bool checkOnly = false;          // --check: the command line is checked, nothing run
 };
 
 struct ParsedArguments {

@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
     Say(L"try kxop --help");
     return kExitUsage;
   }
+  if (parsed.command.checkOnly) return kExitSuccess;
   try {
     return Run(parsed.command);
   } catch (const std::exception& error) {

@@ -65,6 +65,18 @@ TEST(KxopArguments, OtherCommands) {
   EXPECT_EQ(codes.command.files, std::vector<std::string>{"list.txt"});
 }
 
+// --check only marks a command line that parses; one that does not still fails.
+TEST(KxopArguments, CheckMarksTheCommandWithoutChangingTheParse) {
+  const ParsedArguments checked = Parse({"--check", "proof", "a.ttf", "--kind", "list"});
+  ASSERT_TRUE(checked.ok) << checked.error;
+  EXPECT_TRUE(checked.command.checkOnly);
+  EXPECT_EQ(checked.command.files, std::vector<std::string>{"a.ttf"});
+  EXPECT_FALSE(Parse({"proof", "a.ttf", "--kind", "list"}).command.checkOnly);
+  const ParsedArguments bad = Parse({"proof", "a.ttf", "--kind", "1", "--copies", "0", "--check"});
+  EXPECT_FALSE(bad.ok);
+  EXPECT_EQ(bad.error, "--copies takes a number from 1 to 99, not '0'");
+}
+
 TEST(KxopArguments, HelpAndVersionWinOverEverythingElse) {
   for (const auto& arguments : std::vector<std::vector<std::string>>{
            {"--help"}, {"-h"}, {"frobnicate", "--help"}, {"print", "--kind", "9", "--help"}}) {
