@@ -142,6 +142,9 @@ int coverage(const CoverageCommand& command) {
     const Coverage covered = coverageOf(font->codes(), repertoire.codes);
     const fs::path missing = fs::path(command.outDir) / ("missing-" + repertoire.name + ".txt");
     if (!writeCodes(missing, covered.missing)) return fail("cannot write " + missing.string());
+    // What a proof of the library sheet needs glyphs of.
+    const fs::path present = fs::path(command.outDir) / ("mapped-" + repertoire.name + ".txt");
+    if (!writeCodes(present, covered.present)) return fail("cannot write " + present.string());
     std::cout << coverageLine(repertoire.name, covered) << "  missing codes: " << missing.string()
               << '\n';
   }

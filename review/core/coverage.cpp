@@ -33,6 +33,7 @@ Coverage coverageOf(const std::vector<uint32_t>& mappedCodes,
     ++coverage.codes;
     if (std::binary_search(mappedCodes.begin(), mappedCodes.end(), code)) {
       ++coverage.mapped;
+      coverage.present.push_back(code);
     } else {
       coverage.missing.push_back(code);
     }

@@ -23,6 +23,7 @@ struct Coverage {
   size_t codes = 0;               // of the repertoire, each counted once
   size_t mapped = 0;              // of them, those the font maps
   std::vector<uint32_t> missing;  // the others, in repertoire order
+  std::vector<uint32_t> present;  // the mapped ones, in repertoire order
 };
 
 // mappedCodes ascending, as GlyphVersion::codes() gives them.

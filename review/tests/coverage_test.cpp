@@ -58,6 +58,8 @@ TEST(Coverage, CountsAFontWithKnownGaps) {
     EXPECT_EQ(ofGb2312.codes, 6763u) << file;
     EXPECT_EQ(ofGb2312.mapped, 6760u) << file;
     EXPECT_EQ(ofGb2312.missing, gaps) << file;
+    ASSERT_EQ(ofGb2312.present.size(), 6760u) << file;
+    EXPECT_EQ(ofGb2312.present.front(), gb2312[1]) << file;  // in the repertoire's order
     // The extended repertoire sets hanzi in an order of its own: the gaps come in that order.
     const Coverage ofExtended = coverageOf(version.codes(), extended);
     EXPECT_EQ(ofExtended.codes, 7075u) << file;
@@ -78,6 +80,7 @@ TEST(Coverage, ARepertoireCountsEachCodeOnce) {
   EXPECT_EQ(coverage.codes, 3u);
   EXPECT_EQ(coverage.mapped, 1u);
   EXPECT_EQ(coverage.missing, (std::vector<uint32_t>{0x6587, 0x5B57}));
+  EXPECT_EQ(coverage.present, std::vector<uint32_t>{0x4E2D});
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(ReviewReport, SummaryLines) {
             "changed: 2: 4E2D 6587\n"
             "unchanged: 3 (1 written differently, drawn alike)\n"
             "not compared: 4E04: NEW: the glyph has no outline\n");
-  EXPECT_EQ(coverageLine("gb2312", {6763, 6761, {0x554A, 0x9F44}}),
+  EXPECT_EQ(coverageLine("gb2312", {6763, 6761, {0x554A, 0x9F44}, {}}),
             "gb2312: 6761 of 6763 codes mapped, 2 missing: 554A 9F44\n");
 }
 
