@@ -9,7 +9,8 @@ build="${1:?usage: wine-setup.sh BUILD_DIR [--fresh-run]}"
 source "$here/wine-env.sh" "$build"
 
 printer="HP LaserJet 700 M712 PCL 6"
-stamp="$OP_WINE_ROOT/prefix.ready"
+# The stamp names the prefix's make-up: a change below needs a new name.
+stamp="$OP_WINE_ROOT/prefix-2.ready"
 
 make_run_folder() {
   if [ "${1:-}" = fresh ]; then rm -rf "$OP_RUN_DIR"; fi
@@ -34,6 +35,13 @@ make_prefix() {
   mkdir -p "$OP_WINE_ROOT"
   wineboot -i >/dev/null 2>&1
   wineserver -w
+
+  # A program that faults ends with a line on stderr; Wine's debugger would
+  # write its dump to the program's stdout, among what it prints there.
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger \
+    /t REG_SZ /d false /f >/dev/null
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto \
+    /t REG_SZ /d 0 /f >/dev/null
 
   replace_font "墨岚砚秀_输出样张_V1.0" "AR PL UMing CN"
   replace_font "墨岚砚秀扩展B" "HanaMinB"

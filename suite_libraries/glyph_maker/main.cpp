@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         }
         warnOfUnmapped(fontName(font, options.index), found.unmapped, requests.size());
         for (uint32_t code : codes) std::printf("%04X\n", code);
-        return codes.empty() ? 1 : 0;
+        return 0;
     }
     const glyph_maker::Extraction extraction =
         glyph_maker::extractGlyphs(font, requests, *format, options.tolerance, options.index);

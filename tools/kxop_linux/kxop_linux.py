@@ -7,6 +7,7 @@ Run by scripts/kxop inside the Wine environment (wine-env.sh). Everything
 but the options below goes to kxop.exe as it is.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -44,6 +45,13 @@ a proof, print or test print that spooled none fails.
 # Options of kxop.exe and of this wrapper that take a value.
 VALUE_OPTIONS = {"--kind", "--params", "--dpi", "--paper", "--out", "--ref", "--codes", "--copies",
                  "--pages", "--size", "--collect", "--index", "--old-index", "--threshold"}
+# The most glyphs one built font carries at index codes (U+4E00 up to the
+# surrogates): a proof of more codes is split into jobs of at most this many.
+INDEX_CODE_COUNT = 0xD800 - 0x4E00
+# Characters a file name on Windows cannot hold, and the job's prefix mark.
+UNSAFE_NAME = re.compile(r'[\\/:*?"<>|@\x00-\x1f]+')
+# kxop.exe's own exit statuses; any other is the process ending with a fault.
+EXE_STATUSES = (0, 1, 2)
 FONT_EXTENSIONS = (".ttf", ".otf", ".ttc", ".otc")
 COLLECTION_EXTENSIONS = (".ttc", ".otc")
 
@@ -116,6 +124,15 @@ def kxop_exe(arguments, capture=False):
     return subprocess.run(command).returncode
 
 
+def check_command(exe_arguments):
+    """kxop.exe checks the command line before any glyph file is made; exits
+    as it does when the line is wrong."""
+    run = kxop_exe(["--check"] + exe_arguments, capture=True)
+    sys.stderr.write(run.stderr.replace("try kxop --help", "try scripts/kxop --help"))
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
+
+
 def native_program(path, what):
     build = os.environ.get("OUTPUT_PRINT_NATIVE_BUILD",
                            os.path.join(os.path.dirname(__file__), "..", "..", "build", "native"))
@@ -129,32 +146,11 @@ def glyph_maker():
     return native_program(os.path.join("suite_libraries", "glyph_maker"), "glyph-file maker")
 
 
-def maker_codes(codes):
-    """What the maker takes for --codes: all, ranges as given, or the codes a
-    job would read from a code list file."""
-    if codes.lower() == "all" or not os.path.isfile(codes):
-        return codes
-    run = kxop_exe(["codes", windows_path(codes)], capture=True)
-    sys.stderr.write(run.stderr)
-    if run.returncode != 0:
-        raise SystemExit(run.returncode)
-    return ",".join(run.stdout.split())
-
-
-def make_glyph_file(font, codes, index, folder):
-    """A glyph file of the font's codes in folder, named after the font (and
-    the member of a collection): proof.ttf.vecx, proof.ttc-1.vecx. Exits as
-    the maker does when it fails."""
-    stem = os.path.basename(font)
-    collection = font.lower().endswith(COLLECTION_EXTENSIONS)
-    if collection:
-        stem += f"-{index}"
-    output = os.path.join(folder, stem + ".vecx")
-    if os.path.exists(output):
-        output = os.path.join(tempfile.mkdtemp(dir=folder), stem + ".vecx")
-    command = [glyph_maker()] + (["--index", index] if collection else []) + [font, output, codes]
-    run = subprocess.run(command, stderr=subprocess.PIPE, text=True)
-    # The maker's own usage hint names a program the user did not run.
+def maker_run(arguments, capture=False):
+    """The glyph maker; its usage hint names a program the user did not run.
+    Exits as the maker does when it fails."""
+    run = subprocess.run([glyph_maker()] + arguments, stderr=subprocess.PIPE, text=True,
+                         stdout=subprocess.PIPE if capture else None)
     for line in run.stderr.splitlines(keepends=True):
         if not line.startswith("Try glyph_maker --help"):
             sys.stderr.write(line)
@@ -162,33 +158,181 @@ def make_glyph_file(font, codes, index, folder):
         say("try scripts/kxop --help")
     if run.returncode != 0:
         raise SystemExit(run.returncode)
-    say(f"made {os.path.basename(output)} from {font}")
-    return output
+    return run.stdout
 
 
-def proof_arguments(arguments, folder):
-    """kxop.exe proof's arguments, fonts turned into glyph files."""
+def index_arguments(font, index):
+    return ["--index", index] if font.lower().endswith(COLLECTION_EXTENSIONS) else []
+
+
+def describe(font, index):
+    """The maker's description of a font: family, style, outlines, variable."""
+    lines = maker_run(["--describe"] + index_arguments(font, index) + [font], capture=True)
+    return dict(line.split(": ", 1) for line in lines.splitlines() if ": " in line)
+
+
+def font_title(font, index, description):
+    """A name for the glyph files of a font that says which font it is and
+    that Windows file names and the ANSI code page hold: the family and
+    style the font names (the member of a collection), made safe."""
+    words = [description.get("family", ""), description.get("style", "")]
+    if font.lower().endswith(COLLECTION_EXTENSIONS):
+        words.append(f"#{index}")
+    title = UNSAFE_NAME.sub(" ", " ".join(w for w in words if w)).strip(" .")
+    title = title.encode("gbk", "ignore").decode("gbk").strip(" .")
+    return title[:80].rstrip(" .") or "font"
+
+
+def write_codes(path, codes):
+    with open(path, "w") as out:
+        out.write("".join(f"{code:04X}\n" for code in codes))
+    return path
+
+
+def file_codes(codes_file):
+    """The codes a job would read from a code list file."""
+    run = kxop_exe(["codes", windows_path(codes_file)], capture=True)
+    sys.stderr.write(run.stderr)
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
+    return [int(word, 16) for word in run.stdout.split()]
+
+
+def available_codes(font, index, selection, folder):
+    """The codes of the selection (all, ranges, or a list of codes) the font
+    maps, in order; the maker warns once of those it lacks."""
+    arguments = ["--list"] + index_arguments(font, index)
+    if isinstance(selection, list):
+        arguments += ["--codes-file", write_codes(os.path.join(folder, "asked.txt"), selection), font]
+    else:
+        arguments += [font, selection]
+    return [int(word, 16) for word in maker_run(arguments, capture=True).split()]
+
+
+def repertoire_codes(font, index, folder):
+    """The library sheet's repertoire codes the font maps (kxop coverage);
+    warns when some are missing and fails when none is there."""
+    out = os.path.join(folder, "coverage")
+    command = [native_program(os.path.join("review", "kxop_review"), "kxop_review"), "coverage",
+               font, "--repertoire", "gb2312", "--out", out, "--index", index]
+    run = subprocess.run(command, capture_output=True, text=True)
+    sys.stderr.write(run.stderr)
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
+    with open(os.path.join(out, "mapped-gb2312.txt")) as mapped:
+        codes = [int(word, 16) for word in mapped.read().split()]
+    total = len(codes) + len(open(os.path.join(out, "missing-gb2312.txt")).read().split())
+    if not codes:
+        say(f"{font} maps none of the {total} hanzi of the library sheet (GB 2312): "
+            "nothing to proof")
+        raise SystemExit(1)
+    if len(codes) < total:
+        say(f"warning: {font} maps {len(codes)} of the {total} hanzi of the library sheet "
+            f"(GB 2312); the other cells print empty")
+    return codes
+
+
+class ProofFont:
+    """One font of a proof: its path, member, title and the codes it gives."""
+
+    def __init__(self, path, index, folder):
+        if not os.path.isfile(path):
+            raise UsageError(f"cannot find {path}" if not os.path.exists(path)
+                             else f"{path} is no regular file")
+        self.path, self.index = path, index
+        self.description = describe(path, index)
+        if self.description.get("outlines") == "none":
+            say(f"{path} has bitmaps only, no outlines to proof")
+            raise SystemExit(1)
+        self.title = font_title(path, index, self.description)
+        if self.description.get("variable") == "yes":
+            say(f"{path} is a variable font: its default instance is printed")
+        self.codes = []
+
+    def make(self, codes, folder, part):
+        """A glyph file of these codes in folder, named after the font."""
+        os.makedirs(folder, exist_ok=True)
+        output = os.path.join(folder, self.title + part + ".vecx")
+        codes_file = write_codes(os.path.join(folder, ".codes.txt"), codes)
+        maker_run(index_arguments(self.path, self.index) + ["--codes-file", codes_file, self.path,
+                                                            output])
+        os.remove(codes_file)
+        say(f"made {os.path.basename(output)} from {self.path} ({len(codes)} codes)")
+        return output
+
+
+def parts_of(codes, size):
+    return [codes[i:i + size] for i in range(0, len(codes), size)] or [[]]
+
+
+def proof_jobs(arguments, folder):
+    """kxop.exe proof's arguments, one list per job: the fonts turned into
+    glyph files, a job for every INDEX_CODE_COUNT codes of the fonts."""
     files = arguments.words[1:]
     codes = arguments.take("--codes")
     index = arguments.take("--index", "0")
     ref = arguments.take("--ref")
     fonts = [f for f in files if f.lower().endswith(FONT_EXTENSIONS)]
+    glyph_files = [f for f in files if f not in fonts]
+    kind = next((value for name, value in arguments.options if name == "--kind"), None)
+    # Checked before any glyph is made, with a glyph file's name for each font.
+    placeholders = [f if f in glyph_files else "font.vecx" for f in files]
+    check_command(arguments.exe_arguments(["proof"] + placeholders))
     if not fonts:
         if codes is not None:
             arguments.options.append(("--codes", codes))
         if ref is not None:
             arguments.options.append(("--ref", ref))
-        return arguments.exe_arguments(["proof"] + files)
-    if not all(os.path.isfile(f) for f in fonts):
-        raise UsageError("cannot find " + next(f for f in fonts if not os.path.isfile(f)))
-    selection = maker_codes(codes or "all")
-    made = [windows_path(make_glyph_file(f, selection, index, folder))
-            if f in fonts else f for f in files]
-    if ref is not None:
-        if ref.lower().endswith(COLLECTION_EXTENSIONS):
-            ref = windows_path(make_glyph_file(ref, selection, index, folder))
-        arguments.options.append(("--ref", ref))
-    return arguments.exe_arguments(["proof"] + made)
+        return [arguments.exe_arguments(["proof"] + files)]
+    library = (kind or "").lower() in ("4", "library")
+    if codes is not None and codes.lower() != "all" and os.path.isfile(codes):
+        selection = file_codes(codes)
+    else:
+        selection = codes or "all"
+    proof_fonts = [ProofFont(f, index, folder) for f in fonts]
+    for font in proof_fonts:
+        font.codes = (repertoire_codes(font.path, font.index, folder) if library and selection == "all"
+                      else available_codes(font.path, font.index, selection, folder))
+        if not font.codes:
+            say(f"{font.path} has no glyph for any of the codes asked for: nothing to proof")
+            raise SystemExit(1)
+    # Every code once, in the order of the first font that gives it.
+    order, seen = [], set()
+    for font in proof_fonts:
+        order += [c for c in font.codes if not (c in seen or seen.add(c))]
+    parts = [order] if library else parts_of(order, INDEX_CODE_COUNT)
+    reference = ProofFont(ref, index if ref.lower().endswith(COLLECTION_EXTENSIONS) else "0",
+                          folder) if ref and ref.lower().endswith(FONT_EXTENSIONS) else None
+    if len(parts) > 1:
+        say(f"{len(order)} codes, more than one built font holds ({INDEX_CODE_COUNT}): "
+            f"{len(parts)} jobs of up to {INDEX_CODE_COUNT} codes each")
+    jobs = []
+    for number, part in enumerate(parts, 1):
+        label = f" part {number} of {len(parts)}" if len(parts) > 1 else ""
+        wanted = set(part)
+        made = {}
+        for font in proof_fonts:
+            own = [c for c in font.codes if c in wanted]
+            if own:
+                made[font.path] = windows_path(font.make(own, os.path.join(folder, f"job{number}"),
+                                                         label))
+        job = arguments.exe_arguments([])
+        if reference is not None:
+            # Every reference is built from its glyphs, as a job builds a
+            # glyph file: a font registered as it is reaches the printer
+            # driver whole, and Wine's faults on CFF outlines or an empty
+            # glyph table.
+            own = available_codes(reference.path, reference.index, part, folder)
+            if not own:
+                say(f"the reference {ref} has none of the codes of{label or ' the proof'}")
+                raise SystemExit(1)
+            job.append("--ref=" + windows_path(
+                reference.make(own, os.path.join(folder, f"ref{number}"), label)))
+        elif ref is not None:
+            job.append("--ref=" + ref)
+        words = [made[f] if f in made else f for f in files if f in made or f in glyph_files]
+        jobs.append(["proof"] + words + job)
+    return jobs
 
 
 def changed_proof_arguments(arguments, folder):
@@ -234,15 +378,35 @@ def changed_proof_arguments(arguments, folder):
 
 
 class SpoolWatch:
-    """Reports each document the printer spools while a command runs."""
+    """Reports each page the printer spools while a command runs, and each
+    document once it is complete."""
 
     def __init__(self, spool_dir):
         self.spool_dir = spool_dir
         self.before = collect.listed(spool_dir)
         self.reported = set(self.before)
+        self.growing = {}  # a document being written: [bytes read, pages seen]
         self.stop = threading.Event()
         self.thread = threading.Thread(target=self.watch, daemon=True)
         self.thread.start()
+
+    def report_pages(self):
+        for name in os.listdir(self.spool_dir):
+            if not name.endswith(".part"):
+                continue
+            seen = self.growing.setdefault(name, [0, 0])
+            try:
+                with open(os.path.join(self.spool_dir, name), "rb") as part:
+                    part.seek(seen[0])
+                    data = part.read()
+            except OSError:  # finished meanwhile
+                continue
+            # A page line cut at the end of what was read is counted next time.
+            cut = data.rfind(b"\n") + 1
+            seen[0] += cut
+            for _ in range(data[:cut].count(b"%%Page: ")):
+                seen[1] += 1
+                say(f"spooling page {seen[1]}")
 
     def report_new(self):
         for path in spool.documents(self.spool_dir):
@@ -253,6 +417,7 @@ class SpoolWatch:
 
     def watch(self):
         while not self.stop.wait(0.2):
+            self.report_pages()
             self.report_new()
 
     def finish(self):
@@ -268,6 +433,19 @@ class SpoolWatch:
         return len(self.reported) - len(self.before)
 
 
+def run_exe(exe_arguments, what):
+    """kxop.exe with the spool watched: its status and the documents spooled.
+    A fault that ends kxop.exe is reported as one, naming what it printed."""
+    watch = SpoolWatch(os.environ["OP_SPOOL_DIR"])
+    status = kxop_exe(exe_arguments)
+    spooled = watch.finish()
+    if status not in EXE_STATUSES:
+        say(f"the printer driver failed: kxop.exe ended with a fault (status {status}) while "
+            f"printing {what}")
+        status = 1
+    return status, spooled
+
+
 def run(argv):
     arguments = Arguments(argv)
     if arguments.help:
@@ -281,28 +459,42 @@ def run(argv):
     dpi = arguments.take("--dpi") if collect_dir and arguments.command != "preview" else None
     if dpi is not None and not (dpi.isdigit() and 36 <= int(dpi) <= 1200):
         raise UsageError(f"--dpi takes a number from 36 to 1200, not '{dpi}'")
+    if collect_dir and os.path.exists(collect_dir) and not os.path.isdir(collect_dir):
+        raise UsageError(f"--out {collect_dir} is a file, not a folder")
+    pages = next((value for name, value in arguments.options if name == "--pages"), None)
+    before = collect.listed(os.environ["OP_SPOOL_DIR"])
 
     folder = tempfile.mkdtemp(prefix="kxop-proof-")
+    status, spooled = 0, 0
     try:
         if proof and arguments.flag("--changed"):
-            exe_arguments = changed_proof_arguments(arguments, folder)
-            if exe_arguments is None:
+            jobs = [changed_proof_arguments(arguments, folder)]
+            if jobs[0] is None:
                 return 0
         elif proof:
-            exe_arguments = proof_arguments(arguments, folder)
+            jobs = proof_jobs(arguments, folder)
         else:
-            exe_arguments = arguments.exe_arguments(arguments.words)
-        watch = SpoolWatch(os.environ["OP_SPOOL_DIR"])
-        status = kxop_exe(exe_arguments)
-        spooled = watch.finish()
+            jobs = [arguments.exe_arguments(arguments.words)]
+        for number, exe_arguments in enumerate(jobs, 1):
+            if len(jobs) > 1:
+                say(f"job {number} of {len(jobs)}")
+            what = ", ".join(os.path.basename(w.replace("\\", "/")) for w in exe_arguments[1:]
+                             if not w.startswith("-")) or arguments.command
+            status, done = run_exe(exe_arguments, what)
+            spooled += done
+            if status != 0:
+                break
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     if status == 0 and spooled == 0 and arguments.command in ("proof", "print", "testprint"):
-        say(f"the {arguments.command} printed nothing")
+        if pages is not None:
+            say(f"--pages {pages} lies past the last page: nothing printed")
+        else:
+            say(f"the {arguments.command} printed nothing")
         return 1
     if collect_dir:
-        for document in collect.collect(os.environ["OP_SPOOL_DIR"], collect_dir, watch.before,
-                                        int(dpi or 150)):
+        for document in collect.collect(os.environ["OP_SPOOL_DIR"], collect_dir, before,
+                                        int(dpi or 150), progress=say):
             for path in [document.pdf] + document.pngs:
                 print(path, flush=True)
     return status
@@ -315,6 +507,9 @@ def main():
         say(str(error))
         say("try scripts/kxop --help")
         return 2
+    except KeyboardInterrupt:
+        say("interrupted")
+        return 130
 
 
 if __name__ == "__main__":

@@ -35,7 +35,25 @@ def listed(spool_dir):
     return {os.path.basename(p) for p in spool.documents(spool_dir)}
 
 
-def collect(spool_dir, out_dir, skip=(), dpi=150):
+def render_pages(pdf, stem, dpi, pages, progress):
+    """PNG pages of a PDF, with a progress line per page (Ghostscript says
+    "Page N" as it starts each one); its messages go to stderr."""
+    render = subprocess.Popen(["gs", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=png16m",
+                               f"-r{dpi}", f"-sOutputFile={stem}-%03d.png", pdf],
+                              stdout=subprocess.PIPE, text=True)
+    banner = True  # Ghostscript's own lines before the first page
+    for line in render.stdout:
+        if line.startswith("Page "):
+            banner = False
+            if progress:
+                progress(f"converting page {line.split()[1]} of {pages}")
+        elif not banner:
+            sys.stderr.write(line)
+    if render.wait() != 0:
+        raise subprocess.CalledProcessError(render.returncode, "gs")
+
+
+def collect(spool_dir, out_dir, skip=(), dpi=150, progress=None):
     """Writes PDF and PNG pages of every document not in skip."""
     os.makedirs(out_dir, exist_ok=True)
     number = len([n for n in os.listdir(out_dir) if n.endswith(".pdf")])
@@ -47,9 +65,10 @@ def collect(spool_dir, out_dir, skip=(), dpi=150):
         title = spool.title(path)
         pages = spool.page_count(path)
         stem = os.path.join(out_dir, f"{number:02d}-{safe_name(title)}")
-        subprocess.run(["ps2pdf", path, stem + ".pdf"], check=True)
-        subprocess.run(["gs", "-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=png16m",
-                        f"-r{dpi}", f"-sOutputFile={stem}-%03d.png", stem + ".pdf"], check=True)
+        if progress:
+            progress(f"writing {os.path.basename(stem)}.pdf ({pages} page(s))")
+        subprocess.run(["ps2pdf", path, stem + ".pdf"], check=True, stdout=sys.stderr)
+        render_pages(stem + ".pdf", stem, dpi, pages, progress)
         pngs = [f"{stem}-{n:03d}.png" for n in range(1, pages + 1)]
         written.append(Collected(stem + ".pdf", title, pages, [p for p in pngs if os.path.exists(p)]))
     return written
