@@ -193,6 +193,11 @@ int main(int argc, char** argv) {
             std::cerr << "glyph_maker: " << found.error << '\n';
             return 1;
         }
+        if (codes.empty()) {
+            std::cerr << "glyph_maker: " << font << " has no glyph for any of the " << requests.size()
+                      << " codes asked for: " << glyph_maker::codeListText(found.unmapped) << '\n';
+            return 1;
+        }
         warnOfUnmapped(fontName(font, options.index), found.unmapped, requests.size());
         for (uint32_t code : codes) std::printf("%04X\n", code);
         return 0;

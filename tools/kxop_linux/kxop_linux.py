@@ -146,13 +146,15 @@ def glyph_maker():
     return native_program(os.path.join("suite_libraries", "glyph_maker"), "glyph-file maker")
 
 
-def maker_run(arguments, capture=False):
-    """The glyph maker; its usage hint names a program the user did not run.
-    Exits as the maker does when it fails."""
+def maker_run(arguments, capture=False, quiet=()):
+    """The glyph maker; its usage hint names a program the user did not run,
+    and warnings holding a text of quiet are not shown. Exits as the maker
+    does when it fails."""
     run = subprocess.run([glyph_maker()] + arguments, stderr=subprocess.PIPE, text=True,
                          stdout=subprocess.PIPE if capture else None)
     for line in run.stderr.splitlines(keepends=True):
-        if not line.startswith("Try glyph_maker --help"):
+        hidden = line.startswith("glyph_maker: warning:") and any(q in line for q in quiet)
+        if not line.startswith("Try glyph_maker --help") and not hidden:
             sys.stderr.write(line)
     if run.returncode == 2:
         say("try scripts/kxop --help")
@@ -198,15 +200,16 @@ def file_codes(codes_file):
     return [int(word, 16) for word in run.stdout.split()]
 
 
-def available_codes(font, index, selection, folder):
+def available_codes(font, index, selection, folder, warn=True):
     """The codes of the selection (all, ranges, or a list of codes) the font
-    maps, in order; the maker warns once of those it lacks."""
+    maps, in order; the maker warns once of those it lacks, when asked to."""
     arguments = ["--list"] + index_arguments(font, index)
     if isinstance(selection, list):
         arguments += ["--codes-file", write_codes(os.path.join(folder, "asked.txt"), selection), font]
     else:
         arguments += [font, selection]
-    return [int(word, 16) for word in maker_run(arguments, capture=True).split()]
+    quiet = () if warn else ("has no glyph for",)
+    return [int(word, 16) for word in maker_run(arguments, capture=True, quiet=quiet).split()]
 
 
 def repertoire_codes(font, index, folder):
@@ -239,7 +242,8 @@ class ProofFont:
         if not os.path.isfile(path):
             raise UsageError(f"cannot find {path}" if not os.path.exists(path)
                              else f"{path} is no regular file")
-        self.path, self.index = path, index
+        self.path = path
+        self.index = index if path.lower().endswith(COLLECTION_EXTENSIONS) else "0"
         self.description = describe(path, index)
         if self.description.get("outlines") == "none":
             say(f"{path} has bitmaps only, no outlines to proof")
@@ -293,16 +297,13 @@ def proof_jobs(arguments, folder):
     for font in proof_fonts:
         font.codes = (repertoire_codes(font.path, font.index, folder) if library and selection == "all"
                       else available_codes(font.path, font.index, selection, folder))
-        if not font.codes:
-            say(f"{font.path} has no glyph for any of the codes asked for: nothing to proof")
-            raise SystemExit(1)
     # Every code once, in the order of the first font that gives it.
     order, seen = [], set()
     for font in proof_fonts:
         order += [c for c in font.codes if not (c in seen or seen.add(c))]
     parts = [order] if library else parts_of(order, INDEX_CODE_COUNT)
-    reference = ProofFont(ref, index if ref.lower().endswith(COLLECTION_EXTENSIONS) else "0",
-                          folder) if ref and ref.lower().endswith(FONT_EXTENSIONS) else None
+    reference = ProofFont(ref, index, folder) if ref and ref.lower().endswith(FONT_EXTENSIONS) \
+        else None
     if len(parts) > 1:
         say(f"{len(order)} codes, more than one built font holds ({INDEX_CODE_COUNT}): "
             f"{len(parts)} jobs of up to {INDEX_CODE_COUNT} codes each")
@@ -322,10 +323,8 @@ def proof_jobs(arguments, folder):
             # glyph file: a font registered as it is reaches the printer
             # driver whole, and Wine's faults on CFF outlines or an empty
             # glyph table.
-            own = available_codes(reference.path, reference.index, part, folder)
-            if not own:
-                say(f"the reference {ref} has none of the codes of{label or ' the proof'}")
-                raise SystemExit(1)
+            # Its cells of codes it lacks print empty, as a reference's do.
+            own = available_codes(reference.path, reference.index, part, folder, warn=False)
             job.append("--ref=" + windows_path(
                 reference.make(own, os.path.join(folder, f"ref{number}"), label)))
         elif ref is not None:
