@@ -23,6 +23,7 @@ packages=(
   wine wine32:i386
   locales ghostscript poppler-utils
   fonts-wqy-zenhei fonts-arphic-uming fonts-arphic-ukai fonts-hanazono fonts-urw-base35
+  fonts-terminus-otb
 )
 
 missing=()

@@ -53,9 +53,9 @@ class Kxop:
         self.env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native)
         self.work = work
 
-    def __call__(self, *arguments):
-        return subprocess.run([self.script, *arguments], cwd=self.work, env=self.env,
-                              capture_output=True, text=True)
+    def __call__(self, *arguments, env=None):
+        return subprocess.run([self.script, *arguments], cwd=self.work,
+                              env=dict(self.env, **(env or {})), capture_output=True, text=True)
 
 
 def text_of(pdf):

@@ -47,12 +47,13 @@ VALUE_OPTIONS = {"--kind", "--params", "--dpi", "--paper", "--out", "--ref", "--
                  "--pages", "--size", "--collect", "--index", "--old-index", "--threshold"}
 # The most glyphs one built font carries at index codes (U+4E00 up to the
 # surrogates): a proof of more codes is split into jobs of at most this many.
-INDEX_CODE_COUNT = 0xD800 - 0x4E00
+# OUTPUT_PRINT_CODES_PER_JOB sets fewer, so that tests split small fonts.
+INDEX_CODE_COUNT = min(0xD800 - 0x4E00, int(os.environ.get("OUTPUT_PRINT_CODES_PER_JOB", 0xD800)))
 # Characters a file name on Windows cannot hold, and the job's prefix mark.
 UNSAFE_NAME = re.compile(r'[\\/:*?"<>|@\x00-\x1f]+')
 # kxop.exe's own exit statuses; any other is the process ending with a fault.
 EXE_STATUSES = (0, 1, 2)
-FONT_EXTENSIONS = (".ttf", ".otf", ".ttc", ".otc")
+FONT_EXTENSIONS = (".ttf", ".otf", ".ttc", ".otc", ".otb")
 COLLECTION_EXTENSIONS = (".ttc", ".otc")
 
 
@@ -146,15 +147,13 @@ def glyph_maker():
     return native_program(os.path.join("suite_libraries", "glyph_maker"), "glyph-file maker")
 
 
-def maker_run(arguments, capture=False, quiet=()):
-    """The glyph maker; its usage hint names a program the user did not run,
-    and warnings holding a text of quiet are not shown. Exits as the maker
-    does when it fails."""
+def maker_run(arguments, capture=False):
+    """The glyph maker; its usage hint names a program the user did not run.
+    Exits as the maker does when it fails."""
     run = subprocess.run([glyph_maker()] + arguments, stderr=subprocess.PIPE, text=True,
                          stdout=subprocess.PIPE if capture else None)
     for line in run.stderr.splitlines(keepends=True):
-        hidden = line.startswith("glyph_maker: warning:") and any(q in line for q in quiet)
-        if not line.startswith("Try glyph_maker --help") and not hidden:
+        if not line.startswith("Try glyph_maker --help"):
             sys.stderr.write(line)
     if run.returncode == 2:
         say("try scripts/kxop --help")
@@ -200,16 +199,15 @@ def file_codes(codes_file):
     return [int(word, 16) for word in run.stdout.split()]
 
 
-def available_codes(font, index, selection, folder, warn=True):
+def available_codes(font, index, selection, folder):
     """The codes of the selection (all, ranges, or a list of codes) the font
-    maps, in order; the maker warns once of those it lacks, when asked to."""
+    maps, in order; the maker warns once of those it lacks."""
     arguments = ["--list"] + index_arguments(font, index)
     if isinstance(selection, list):
         arguments += ["--codes-file", write_codes(os.path.join(folder, "asked.txt"), selection), font]
     else:
         arguments += [font, selection]
-    quiet = () if warn else ("has no glyph for",)
-    return [int(word, 16) for word in maker_run(arguments, capture=True, quiet=quiet).split()]
+    return [int(word, 16) for word in maker_run(arguments, capture=True).split()]
 
 
 def repertoire_codes(font, index, folder):
@@ -304,6 +302,8 @@ def proof_jobs(arguments, folder):
     parts = [order] if library else parts_of(order, INDEX_CODE_COUNT)
     reference = ProofFont(ref, index, folder) if ref and ref.lower().endswith(FONT_EXTENSIONS) \
         else None
+    if reference is not None:
+        reference.codes = set(available_codes(reference.path, reference.index, "all", folder))
     if len(parts) > 1:
         say(f"{len(order)} codes, more than one built font holds ({INDEX_CODE_COUNT}): "
             f"{len(parts)} jobs of up to {INDEX_CODE_COUNT} codes each")
@@ -323,8 +323,9 @@ def proof_jobs(arguments, folder):
             # glyph file: a font registered as it is reaches the printer
             # driver whole, and Wine's faults on CFF outlines or an empty
             # glyph table.
-            # Its cells of codes it lacks print empty, as a reference's do.
-            own = available_codes(reference.path, reference.index, part, folder, warn=False)
+            # Its cells of codes it lacks print empty, as a reference's do;
+            # one that lacks them all still needs a glyph to be built.
+            own = [c for c in part if c in reference.codes] or [min(reference.codes)]
             job.append("--ref=" + windows_path(
                 reference.make(own, os.path.join(folder, f"ref{number}"), label)))
         elif ref is not None:
