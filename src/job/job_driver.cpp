@@ -50,8 +50,8 @@ void PrepareReferenceFont(PrintJob& job, JobRun& run) {
   }
   const std::u16string name = NarrowToWide(job.refFile);
   std::u16string face;
-  run.result = IsFontFileName(name) ? RegisterFontFile(job, name, face)
-                                    : BuildPrintFont(job, name, face);
+  run.result =
+      IsFontFileName(name) ? RegisterFontFile(job, name, face) : BuildPrintFont(job, name, face);
   std::u16string display;
   SplitNamePrefix(name, display, run.captionPrefix);
   run.columnNames.push_back(display);

@@ -19,7 +19,8 @@ ResultCode RunFontSteps(PrintJob& job, const std::u16string& name, std::u16strin
     codes->clear();
     result = ReadCodeSet(libraryFilePath, *codes);
   }
-  if (result == 0 && renumber && codes != nullptr) result = RenumberLibraryFile(job, libraryFilePath, codes->size());
+  if (result == 0 && renumber && codes != nullptr)
+    result = RenumberLibraryFile(job, libraryFilePath, codes->size());
   if (result == 0) result = BuildFontFile(job, libraryFilePath, fontPath);
   if (result == 0) {
     // The file name without its directory and its ".otf"/".ttf".

@@ -93,8 +93,8 @@ void warnOfSkipped(const std::string& font, const std::vector<glyph_maker::Skipp
               << (skipped.size() == 1 ? " glyph cannot be taken" : " glyphs cannot be taken") << ", left out:";
     constexpr size_t kShown = 5;
     for (size_t i = 0; i < skipped.size() && i < kShown; ++i)
-        std::cerr << (i == 0 ? " " : "; ") << glyph_maker::codeText(skipped[i].sourceCode) << " ("
-                  << skipped[i].reason << ")";
+        std::cerr << (i == 0 ? " " : "; ") << glyph_maker::codeText(skipped[i].sourceCode) << " (" << skipped[i].reason
+                  << ")";
     if (skipped.size() > kShown) std::cerr << "; ... (the first " << kShown << ")";
     std::cerr << '\n';
 }

@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "job/staged_files.h"
-#include "output_print_results.h"
 #include "job_folders.h"
+#include "output_print_results.h"
 #include "platform/module.h"
 #include "platform/win32/wide_text.h"
 
