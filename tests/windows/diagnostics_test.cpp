@@ -9,11 +9,14 @@
 
 #include "default_printer.h"
 #include "diagnostics_log.h"
+#include "job/font_preparation.h"
 #include "job_folders.h"
 #include "output_print_dll.h"
 #include "output_print_results.h"
+#include "platform/module.h"
 #include "platform/printer_document.h"
 #include "platform/system_calls.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -80,6 +83,28 @@ TEST_F(DiagnosedJob, AFontThatDoesNotRegisterIsReportedWithItsPath) {
   ExpectLines(
       log.Take(),
       {R"(AddFontResourceExW returned 0 \(GetLastError \d+\): E:\\PrinterTmp\\broken\.ttf)"});
+}
+
+// A host folder that cannot be written (C:\Program Files for a host without
+// write access): the job stops with 66 and the report names the INI file.
+// Tests run as root, whom no permission stops, so a folder stands in the
+// INI file's place.
+TEST_F(DiagnosedJob, AnIniFileThatCannotBeWrittenIsNamed) {
+  const std::u16string ini = ApplicationDirectory() + u"GlyphForge-OTF.ini";
+  const std::u16string saved = ini + u".saved";
+  const bool existed = MoveFileExW(Wide(ini), Wide(saved), MOVEFILE_REPLACE_EXISTING);
+  ASSERT_TRUE(CreateDirectoryW(Wide(ini), nullptr));
+  DiagnosticsLog log;
+  std::u16string library, font;
+  EXPECT_EQ(NameStagedFiles(Input(u"a.vec"), 1528303943, library, font), kFontNameFailed);
+  const std::vector<std::wstring> lines = log.Take();
+  RemoveDirectoryW(Wide(ini));
+  if (existed) MoveFileW(Wide(saved), Wide(ini));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(std::regex_match(Narrow(lines[0]),
+                               std::regex(R"(WritePrivateProfileStringW returned 0 \(GetLastError )"
+                                          R"(\d+\): .*\\GlyphForge-OTF\.ini)")))
+      << Narrow(lines[0]);
 }
 
 // Through the DLL, as a host meets it: the job's result is as it always was,
