@@ -1,6 +1,7 @@
 #include "host_files.h"
 
 #include <windows.h>
+#include <winspool.h>
 
 #include <cstdio>
 
@@ -35,6 +36,25 @@ std::vector<std::wstring> FilesMatching(const std::wstring& folder, const wchar_
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return names;
+}
+
+std::optional<std::wstring> MissingJobFolder() {
+  const std::pair<const wchar_t*, const char*> folders[] = {
+      {L"input directory", kInputDirectory}, {L"temporary directory", kTemporaryDirectory}};
+  for (const auto& [what, folder] : folders) {
+    const std::wstring path = FromAnsi(folder);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+      continue;
+    return std::wstring(L"the ") + what + L" " + path + L" is missing; jobs need it: mkdir " +
+           path.substr(0, path.size() - 1);
+  }
+  return std::nullopt;
+}
+
+bool HasDefaultPrinter() {
+  DWORD size = 0;
+  return !GetDefaultPrinterW(nullptr, &size) && GetLastError() == ERROR_INSUFFICIENT_BUFFER;
 }
 
 InputFolder ComponentInputFolder() {

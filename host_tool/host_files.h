@@ -16,6 +16,14 @@ bool IsFile(const std::wstring& path);
 // pattern such as "*.otf".
 std::vector<std::wstring> FilesMatching(const std::wstring& folder, const wchar_t* pattern);
 
+// What to tell the user when the component's input or temporary directory
+// is missing (the folder, and how to make it), or nothing when both exist.
+std::optional<std::wstring> MissingJobFolder();
+
+// Whether the system has a default printer, which every printed document
+// goes to.
+bool HasDefaultPrinter();
+
 // The input directory of the component, for the job check.
 InputFolder ComponentInputFolder();
 

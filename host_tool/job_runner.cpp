@@ -1,6 +1,7 @@
 #include "job_runner.h"
 
 #include "console_text.h"
+#include "diagnostics_log.h"
 #include "font_watch.h"
 #include "host_files.h"
 #include "input_folders.h"
@@ -25,7 +26,18 @@ std::wstring FontLine(std::size_t built, const JobPlan& plan) {
 std::wstring ResultText(ResultCode code) {
   std::wstring text = std::to_wstring(code);
   if (code >= 0 && code < kResultCount) text += L" " + FromGbk(kResultTable[code].message);
+  // The table's message names the call, not what the user can do about it.
+  if (code == kPrintDialogFailed) text += L" (no default printer)";
   return text;
+}
+
+void SayReports(const std::vector<std::wstring>& lines, bool failed) {
+  for (const std::wstring& line : lines) {
+    if (failed)
+      Say(L"output_print.dll: " + line);
+    else
+      Warn(L"output_print.dll: " + line);
+  }
 }
 
 int RunJobText(const OutputPrint& dll, const std::string& text, const std::wstring& label) {
@@ -42,16 +54,22 @@ int RunJobText(const OutputPrint& dll, const std::string& text, const std::wstri
     return kExitFailed;
   }
 
+  DiagnosticsLog log;
   FontWatch watch([&](std::size_t built) { Say(FontLine(built, check.plan)); });
   const ResultCode result = print(text.c_str());
   const std::size_t built = watch.Stop();
+  const std::vector<std::wstring> reports = log.Take();
   if (result == kSuccess) {
+    SayReports(reports, false);
     WriteText(stdout, ResultText(result) + L"\n");
     return kExitSuccess;
   }
   std::wstring line = label + L": " + ResultText(result);
-  if (const auto file = FileConcerned(result, check.plan, built))
-    line += L" (at " + FromAnsi(*file) + L")";
+  // The DLL names the file itself; counting the fonts built is the guess of
+  // a DLL that does not.
+  const auto file = FileConcerned(result, check.plan, built);
+  if (reports.empty() && file) line += L" (at " + FromAnsi(*file) + L")";
   Say(line);
+  SayReports(reports, true);
   return kExitFailed;
 }

@@ -11,6 +11,7 @@
 
 #include "code_lists/code_list_decoder.h"
 #include "console_text.h"
+#include "diagnostics_log.h"
 #include "host_files.h"
 #include "input_folders.h"
 #include "job_check.h"
@@ -62,9 +63,36 @@ int TestPrint(const OutputPrint& dll, const KxopCommand& command, const SamplePa
     Say(L"output_print.dll has no KXOP_TestPrinter");
     return kExitFailed;
   }
+  // KXOP_TestPrinter says nothing of a missing printer: it would "send" to none.
+  if (!HasDefaultPrinter()) {
+    Say(L"no default printer: testprint prints on the default printer; set one first");
+    return kExitFailed;
+  }
+  DiagnosticsLog log;
   test(&params);
-  WriteText(stdout, L"test sheet of kind " + std::to_wstring(command.kind) + L" sent\n");
+  const std::vector<std::wstring> reports = log.Take();
+  const std::wstring sheet = L"test sheet of kind " + std::to_wstring(command.kind);
+  if (!reports.empty()) {
+    Say(sheet + L" not printed");
+    SayReports(reports, true);
+    return kExitFailed;
+  }
+  WriteText(stdout, sheet + L" sent\n");
   return kExitSuccess;
+}
+
+int RunPrint(const OutputPrint& dll, const KxopCommand& command) {
+  std::string text;
+  int status = kExitUsage;
+  if (!ReadAnsiText(command.jobFile, text, status)) return status;
+  if (const auto missing = MissingJobFolder()) {
+    Say(*missing);
+    return kExitFailed;
+  }
+  status = RunJobText(dll, text, FromAnsi(command.jobFile));
+  if (status != kExitSuccess)
+    Say(L"a job that fails consumes nothing: its input files stay in " + FromAnsi(kInputDirectory));
+  return status;
 }
 
 // The codes as a job reads them, in hexadecimal, one a line.
@@ -122,24 +150,18 @@ int Run(const KxopCommand& command) {
       return TestPrint(dll, command, params);
     case Verb::Proof:
       return RunProof(dll, command);
-    case Verb::Print: {
-      std::string text;
-      int status = kExitUsage;
-      if (!ReadAnsiText(command.jobFile, text, status)) return status;
-      status = RunJobText(dll, text, FromAnsi(command.jobFile));
-      if (status != kExitSuccess)
-        Say(L"a job that fails consumes nothing: its input files stay in " +
-            FromAnsi(kInputDirectory));
-      return status;
-    }
+    case Verb::Print:
+      return RunPrint(dll, command);
     case Verb::State: {
       auto* state = dll.Get<decltype(KXOP_PrinterState)>("KXOP_PrinterState");
       if (state == nullptr) {
         Say(L"output_print.dll has no KXOP_PrinterState");
         return kExitFailed;
       }
+      DiagnosticsLog log;
       const ResultCode code = state();
       WriteText(code == kSuccess ? stdout : stderr, ResultText(code) + L"\n");
+      SayReports(log.Take(), code != kSuccess);
       return code == kSuccess ? kExitSuccess : kExitFailed;
     }
     default:

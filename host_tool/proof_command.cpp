@@ -75,6 +75,10 @@ int RunProof(const OutputPrint& dll, const KxopCommand& command) {
     Say(fault);
     return kExitUsage;
   }
+  if (const auto missing = MissingJobFolder()) {
+    Say(*missing);
+    return kExitFailed;
+  }
   StagedCopies copies;
   ProofJob job;
   job.kind = command.kind;

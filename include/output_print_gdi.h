@@ -19,7 +19,7 @@
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 text is passed to GDI as is");
 
-class GdiSurface final : public DrawingSurface {
+class GdiSurface : public DrawingSurface {
  public:
   // output receives the drawing; attributes answers the queries (as an MFC
   // CDC's two handles). Neither is owned.

@@ -8,6 +8,7 @@
 #include "job/staged_files.h"
 #include "output_print_results.h"
 #include "platform/code_page.h"
+#include "platform/diagnostics.h"
 #include "platform/glyph_cache.h"
 #include "platform/module.h"
 #include "platform/system_calls.h"
@@ -22,12 +23,24 @@ std::u16string IniPath(const FontFamilyFiles& family) {
   return ApplicationDirectory() + family.iniFile;
 }
 
+// A GlyphForge function's result, 0 for failure, which is reported with the
+// files the function was given.
+std::int32_t Checked(const char* function, std::int32_t result,
+                     std::initializer_list<std::u16string> files) {
+  if (result != 0) return result;
+  std::u16string concerned;
+  for (const std::u16string& file : files) concerned += (concerned.empty() ? u"" : u", ") + file;
+  ReportFailedCall({function, result, concerned});
+  return result;
+}
+
 ResultCode GlyphFileToLibraryFile(const PrintJob& job, const char* function,
                                   const std::u16string& source,
                                   const std::u16string& libraryFilePath) {
   auto* convert = job.fontBuilder.Find<FontBuilder::GlyphFileToLibraryFile>(function);
   if (convert == nullptr) return kGlyphForgeFunctionMissing;
-  return convert(Ansi(source).c_str(), Ansi(libraryFilePath).c_str()) == 0
+  return Checked(function, convert(Ansi(source).c_str(), Ansi(libraryFilePath).c_str()),
+                 {source, libraryFilePath}) == 0
              ? kLibraryConversionFailed
              : 0;
 }
@@ -36,22 +49,26 @@ ResultCode LibraryFileToFont(const PrintJob& job, const std::u16string& libraryF
                              const std::u16string& fontPath) {
   const FileKind kind = KindOfFile(libraryFilePath);
   if (kind != FileKind::Vlb && kind != FileKind::Blb) return kUnsupportedFileFormat;
-  const std::string ini = Ansi(IniPath(*FamilyFilesOf(kind)));
+  const std::u16string iniPath = IniPath(*FamilyFilesOf(kind));
+  const std::string ini = Ansi(iniPath);
   const std::string libraryFile = Ansi(libraryFilePath);
   const std::string font = Ansi(fontPath);
   std::int32_t built = 0;
   if (kind == FileKind::Vlb || job.compFile.empty()) {
-    auto* convert = job.fontBuilder.Find<FontBuilder::LibraryFileToFont>(
-        kind == FileKind::Vlb ? "ConvertVLBToOTF" : "ConvertBLBToTTF");
+    const char* function = kind == FileKind::Vlb ? "ConvertVLBToOTF" : "ConvertBLBToTTF";
+    auto* convert = job.fontBuilder.Find<FontBuilder::LibraryFileToFont>(function);
     if (convert == nullptr) return kGlyphForgeFunctionMissing;
-    built = convert(libraryFile.c_str(), font.c_str(), ini.c_str());
+    built = Checked(function, convert(libraryFile.c_str(), font.c_str(), ini.c_str()),
+                    {libraryFilePath, fontPath, iniPath});
   } else {
     auto* create = job.fontBuilder.Find<FontBuilder::CompanionToFont>("CreateYSttf");
     if (create == nullptr) return kGlyphForgeFunctionMissing;
     // A companion outside the input directory counts as missing: the build fails.
     const std::u16string companion = Directories().input + NarrowToWide(job.compFile);
     if (!IsInputFilePath(companion)) return kFontConversionFailed;
-    built = create(Ansi(companion).c_str(), libraryFile.c_str(), font.c_str(), ini.c_str());
+    built = Checked("CreateYSttf",
+                    create(Ansi(companion).c_str(), libraryFile.c_str(), font.c_str(), ini.c_str()),
+                    {companion, libraryFilePath, fontPath, iniPath});
   }
   return built == 0 ? kFontConversionFailed : 0;
 }
@@ -108,9 +125,9 @@ ResultCode RenumberLibraryFile(const PrintJob& job, const std::u16string& librar
   if (glyphCount > kIndexCodeCount) return kFileFull;
   auto* renumber = job.fontBuilder.Find<FontBuilder::RenumberCodes>("ModifyVLBCode");
   if (renumber == nullptr) return kGlyphForgeFunctionMissing;
-  return renumber(Ansi(libraryFilePath).c_str(), static_cast<std::int32_t>(kIndexCodeBase)) == 0
-             ? kRenumberFailed
-             : 0;
+  const std::int32_t renumbered =
+      renumber(Ansi(libraryFilePath).c_str(), static_cast<std::int32_t>(kIndexCodeBase));
+  return Checked("ModifyVLBCode", renumbered, {libraryFilePath}) == 0 ? kRenumberFailed : 0;
 }
 
 ResultCode ReadCodeSet(const std::u16string& libraryFilePath, CodeList& codes) {
@@ -129,6 +146,8 @@ ResultCode BuildFontFile(const PrintJob& job, const std::u16string& libraryFileP
   if (!system.fileExists(fontPath)) return kFontConversionFailed;
   // Listed first, so that nothing that goes wrong while registering keeps it.
   StageForRemoval(fontPath);
+  // A font that does not register still prints, in the face the system puts
+  // in its place; the platform reports the failed registration.
   system.addPrivateFont(fontPath);
   return 0;
 }
@@ -137,7 +156,10 @@ ResultCode MergeLibraryFiles(const PrintJob& job, const std::u16string& targetPa
                              const std::u16string& otherPath) {
   ResultCode result = kGlyphForgeFunctionMissing;
   if (auto* merge = job.fontBuilder.Find<FontBuilder::MergeLibraryFiles>("MergeVLBFile"))
-    result = merge(Ansi(targetPath).c_str(), Ansi(otherPath).c_str()) == 0 ? kMergeFailed : 0;
+    result = Checked("MergeVLBFile", merge(Ansi(targetPath).c_str(), Ansi(otherPath).c_str()),
+                     {targetPath, otherPath}) == 0
+                 ? kMergeFailed
+                 : 0;
   System().removeFile(otherPath);
   return result;
 }
@@ -150,7 +172,9 @@ ResultCode RegisterFontFile(const PrintJob& job, const std::u16string& name,
   auto* chineseName = job.fontBuilder.Find<FontBuilder::ChineseName>("GetOTFChineseName");
   if (chineseName == nullptr) return kGlyphForgeFunctionMissing;
   char buffer[kChineseNameBufferSize] = {};
-  if (chineseName(Ansi(path).c_str(), buffer, kChineseNameBufferSize) == 0) return kFontNameFailed;
+  if (Checked("GetOTFChineseName", chineseName(Ansi(path).c_str(), buffer, kChineseNameBufferSize),
+              {path}) == 0)
+    return kFontNameFailed;
   // The font-building library may fill the whole buffer without a terminator.
   faceName = NarrowToWide(std::string(buffer, strnlen(buffer, sizeof buffer)));
   if (system.addPrivateFont(path)) StageInputForRemoval(path);

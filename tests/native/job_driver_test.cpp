@@ -7,6 +7,7 @@
 #include "output_print_results.h"
 #include "platform/module.h"
 #include "platform/native/memory_machine.h"
+#include "platform/native/recorded_diagnostics.h"
 #include "platform/system_calls.h"
 #include "sheets/code_list.h"
 
@@ -18,6 +19,14 @@ using Lines = std::vector<std::string>;
 Names Sorted(Names names) {
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The reported lines as ASCII text: the paths of these jobs are.
+Lines Diagnostics() {
+  Lines lines;
+  for (const std::u16string& line : RecordedDiagnostics())
+    lines.emplace_back(line.begin(), line.end());
+  return lines;
 }
 
 // Whatever the job's end: nothing staged stays, no font stays registered.
@@ -47,7 +56,9 @@ TEST_P(JobWays, PrintsItsSheetsAndConsumesItsInputs) {
   for (const auto& [name, codes] : way.glyphFiles) PutGlyphFile(name, codes);
   PutInput(u"ref.TTF", "Ref");
   PutInput(u"codes.txt", "4E2D\n5B57\n");
+  ClearRecordedDiagnostics();
   EXPECT_EQ(Run("<root>" + way.xml + "</root>"), 0);
+  EXPECT_EQ(Diagnostics(), Lines{}) << "a job that succeeds reports no failed call";
   EXPECT_EQ(Summaries(), way.documents);
   EXPECT_EQ(fontBuilder.calls, way.calls);
   EXPECT_EQ(Sorted(InputFiles()), Sorted(way.kept));
@@ -163,6 +174,9 @@ struct Failure {
   std::string xml;
   ResultCode expected;
   Lines documents;
+  // What the failing calls reported, paths in full; the fake printer
+  // reports nothing.
+  Lines diagnostics = {};
 };
 
 void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.what; }
@@ -203,8 +217,10 @@ TEST_P(JobFailures, StopWithTheirCodeAndKeepTheirInputs) {
   PutInput(u"ref.TTF", "Ref");
   PutInput(u"bad.vlb", "no library");
   Inflict(failure.fault, failure.function);
+  ClearRecordedDiagnostics();
   EXPECT_EQ(Run("<root>" + failure.xml + "</root>"), failure.expected);
   EXPECT_EQ(Summaries(), failure.documents);
+  EXPECT_EQ(Diagnostics(), failure.diagnostics);
   EXPECT_EQ(Sorted(InputFiles()), Sorted({u"a.vec", u"b.vec", u"bad.vlb", u"ref.TTF"}));
   ExpectNothingStaged();
 }
@@ -250,33 +266,44 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr,
                 kTextOfA,
                 kGlyphForgeFunctionMissing,
-                {}},
+                {},
+                {"LoadLibraryW returned 0: C:\\Suite\\GlyphForge.dll"}},
         Failure{"no renumbering function",
                 Fault::Missing,
                 "ModifyVLBCode",
                 kTextOfA,
                 kGlyphForgeFunctionMissing,
-                {}},
+                {},
+                {"GetProcAddress returned 0: ModifyVLBCode, C:\\Suite\\GlyphForge.dll"}},
         Failure{"the conversion to a library fails",
                 Fault::Failing,
                 "SingleVECToVLB",
                 kTextOfA,
                 kLibraryConversionFailed,
-                {}},
+                {},
+                {"SingleVECToVLB returned 0: E:\\Ftp\\PrintFile\\a.vec, E:\\PrinterTmp\\1001.vlb"}},
         Failure{"the renumbering fails",
                 Fault::Failing,
                 "ModifyVLBCode",
                 kTextOfA,
                 kRenumberFailed,
-                {}},
-        Failure{"the merge fails", Fault::Failing, "MergeVLBFile", kMergeOfAB, kMergeFailed, {}},
+                {},
+                {"ModifyVLBCode returned 0: E:\\PrinterTmp\\1001.vlb"}},
+        Failure{"the merge fails",
+                Fault::Failing,
+                "MergeVLBFile",
+                kMergeOfAB,
+                kMergeFailed,
+                {},
+                {"MergeVLBFile returned 0: E:\\PrinterTmp\\1001.vlb, E:\\PrinterTmp\\1002.vlb"}},
         Failure{"a reference font without a name",
                 Fault::Failing,
                 "GetOTFChineseName",
                 "<sampleType>2</sampleType><refFile>ref.TTF</refFile>"
                 "<printFiles><f>a.vec</f></printFiles>",
                 kFontNameFailed,
-                {}},
+                {},
+                {"GetOTFChineseName returned 0: E:\\Ftp\\PrintFile\\ref.TTF"}},
         Failure{"a print file of no font kind",
                 Fault::None,
                 nullptr,
@@ -288,13 +315,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "ConvertVLBToOTF",
                 kTextOfA,
                 kFontConversionFailed,
-                {}},
+                {},
+                {"ConvertVLBToOTF returned 0: E:\\PrinterTmp\\1001.vlb, E:\\PrinterTmp\\1001.otf, "
+                 "C:\\Suite\\GlyphForge-OTF.ini"}},
         Failure{"a library the glyph cache cannot read gives the glyph cache's code",
                 Fault::None,
                 nullptr,
                 "<sampleType>3</sampleType><printFiles><f>bad.vlb</f></printFiles>",
                 kFileDataError,
-                {}},
+                {},
+                {"KXGD_OpenFile returned 27: E:\\PrinterTmp\\1001.vlb"}},
         Failure{"no default printer", Fault::NoPrinter, nullptr, kTextOfA, kPrintDialogFailed, {}},
         Failure{"a document that does not start",
                 Fault::NotStarted,

@@ -25,12 +25,14 @@ WORK_FILES = {
     "unsigned.txt": "啊阿\n",
     "huge.xml": "<root><fontSize1>20000</fontSize1></root>",
     "notes.txt": "not a glyph file",
+    "good.xml": f"<root><sampleType>3</sampleType>{GOOD}</root>",
 }
 NAME_OUTSIDE_GBK = "<root><printFiles><f>\ua66e.vec</f></printFiles></root>"  # ꙮ
 FACE_OUTSIDE_GBK = "<root><fontName>\ua66e</fontName></root>"
 
 # arguments, files put into the input directory, exit status, texts on
-# standard error (or standard output for --help)
+# standard error (or standard output for --help), and what is taken from the
+# environment for the row: the default printer, or a folder of drive E:
 ROWS = [
     (["frobnicate"], [], 2, ["unknown command 'frobnicate'"]),
     (["--help"], [], 0, ["Exit status: 0 success", "scripts/kxop proof FONT"]),
@@ -61,13 +63,58 @@ ROWS = [
     (["print", "kind7.xml"], ["first.vec"], 1, ["kind7.xml: root.sampleType 7 names no kind"]),
     (["print", "copies0.xml"], ["first.vec"], 1, ["root.copies is 0: nothing would be printed"]),
     (["print", "corrupt.xml"], ["first.vec", "corrupt.vec"], 1,
-     ["corrupt.xml: 62 ", "(at corrupt.vec)", "spooled first.vec, 1 page(s)"]),
+     ["corrupt.xml: 62 ", "spooled first.vec, 1 page(s)",
+      "kxop: output_print.dll: SingleVECToVLB returned 0: E:\\Ftp\\PrintFile\\corrupt.vec, "
+      "E:\\PrinterTmp\\"]),
     (["print", "outside.xml"], [], 2,
      ["outside.xml: '\ua66e.vec' has a character that the ANSI code page 936 lacks"]),
+    (["print", "good.xml"], ["first.vec"], 1,
+     ["good.xml: 54 初始化对话框错误 (no default printer)",
+      "output_print.dll: PrintDlgW returned 0 (CommDlgExtendedError 0x1008): document first.vec"],
+     "no printer"),
+    (["testprint", "--kind", "text"], [], 1,
+     ["no default printer: testprint prints on the default printer"], "no printer"),
+    (["print", "good.xml"], ["first.vec"], 1,
+     ["the temporary directory E:\\PrinterTmp\\ is missing; jobs need it: mkdir E:\\PrinterTmp"],
+     "no PrinterTmp"),
+    (["proof", "{fixtures}/first.vec", "--kind", "list"], [], 1,
+     ["the input directory E:\\Ftp\\PrintFile\\ is missing; jobs need it: "
+      "mkdir E:\\Ftp\\PrintFile"], "no PrintFile"),
     (["print", "warnings.xml", "--collect=collected"], ["first.vec"], 0,
      ["warning: warnings.xml: unknown key root.fontsize1 (ignored)", "collected/01-first.vec.pdf",
       "warning: warnings.xml: root.codesFile is read for kind 0 (bold-and-thin) only"]),
 ]
+
+
+WINDOWS_KEY = r"HKCU\Software\Microsoft\Windows NT\CurrentVersion\Windows"
+
+
+class Condition:
+    """Takes something from the Wine environment for one row and puts it back."""
+
+    def __init__(self, condition, drive_e, env):
+        self.condition, self.drive_e, self.env = condition, drive_e, env
+
+    def reg(self, *arguments):
+        return subprocess.run(["wine", "reg", *arguments], env=self.env, capture_output=True,
+                              text=True, timeout=60)
+
+    def __enter__(self):
+        if self.condition == "no printer":
+            query = self.reg("query", WINDOWS_KEY, "/v", "Device")
+            self.device = query.stdout.split("REG_SZ", 1)[1].strip()
+            self.reg("delete", WINDOWS_KEY, "/v", "Device", "/f")
+        elif self.condition:
+            folder = {"no PrinterTmp": "PrinterTmp", "no PrintFile": "Ftp/PrintFile"}[self.condition]
+            self.folder = os.path.join(self.drive_e, folder)
+            os.rename(self.folder, self.folder + ".away")
+        return self
+
+    def __exit__(self, *_):
+        if self.condition == "no printer":
+            self.reg("add", WINDOWS_KEY, "/v", "Device", "/t", "REG_SZ", "/d", self.device, "/f")
+        elif self.condition:
+            os.rename(self.folder + ".away", self.folder)
 
 
 def main(source, build, native, out):
@@ -83,17 +130,29 @@ def main(source, build, native, out):
     fixtures = os.path.join(source, "tests", "windows", "fixtures")
     input_dir = os.path.join(build, "wine", "run", "drive_e", "Ftp", "PrintFile")
     env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native)
+    wine_env = dict(env, WINEPREFIX=os.path.join(build, "wine", "prefix"), WINEDEBUG="-all")
+    drive_e = os.path.join(build, "wine", "run", "drive_e")
     failures = []
-    for arguments, inputs, status, texts in ROWS:
+    for arguments, inputs, status, texts, *condition in ROWS:
         for name in inputs:
             if name == "corrupt.vec":
                 with open(os.path.join(input_dir, name), "w") as f:
                     f.write("not a glyph file")
             else:
                 shutil.copy(os.path.join(fixtures, name), input_dir)
-        arguments = [a.format(fonts=fixtures, fixtures=fixtures) for a in arguments]
-        run = subprocess.run([os.path.join(source, "scripts", "kxop"), *arguments], cwd=work,
-                             env=env, capture_output=True, text=True)
+        condition = condition[0] if condition else None
+        # scripts/kxop makes drive E:'s folders again, so a row without one
+        # runs kxop.exe itself, which sees the Unix root as drive Z:.
+        direct = condition in ("no PrinterTmp", "no PrintFile")
+        where = "Z:" + fixtures if direct else fixtures
+        arguments = [a.format(fonts=where, fixtures=where) for a in arguments]
+        command = [os.path.join(source, "scripts", "kxop"), *arguments]
+        if direct:
+            command = ["bash", "-c", 'source "$0" "$1" && shift && exec wine "$OP_BIN_DIR/kxop.exe" "$@"',
+                       os.path.join(source, "scripts", "wine-env.sh"), build, *arguments]
+        with Condition(condition, drive_e, wine_env):
+            run = subprocess.run(command, cwd=work, env=env, capture_output=True, text=True,
+                                 timeout=300)
         said = run.stdout + run.stderr
         missing = [t for t in texts if t not in said]
         if run.returncode != status or missing:

@@ -10,6 +10,7 @@ struct Snapshot {
   int gdiObjects;
   int kernelHandles;
   std::size_t committedKb;
+  int freeTlsSlots;
   int fontFamilies;
   int inputFiles;
   int temporaryFiles;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "counter_table.h"
@@ -19,7 +20,8 @@ void Row(int cycle) {
 int CycleModule(const std::wstring& name, int cycles) {
   PrintCountersHeader("   cycle");
   Row(0);
-  const int quarter = cycles >= 4 ? cycles / 4 : 1;
+  // Often enough that a run that aborts shows how far it came.
+  const int step = std::clamp(cycles / 4, 1, 100);
   for (int cycle = 1; cycle <= cycles; ++cycle) {
     HMODULE module = LoadLibraryW(name.c_str());
     if (module == nullptr) {
@@ -27,7 +29,7 @@ int CycleModule(const std::wstring& name, int cycles) {
       return 1;
     }
     FreeLibrary(module);
-    if (cycle % quarter == 0 || cycle == cycles) Row(cycle);
+    if (cycle % step == 0 || cycle == cycles) Row(cycle);
   }
   return 0;
 }

@@ -69,6 +69,13 @@ std::size_t CommittedPrivateBytes() {
   return committed;
 }
 
+int FreeTlsSlots() {
+  std::vector<DWORD> taken;
+  for (DWORD index; (index = TlsAlloc()) != TLS_OUT_OF_INDEXES;) taken.push_back(index);
+  for (DWORD index : taken) TlsFree(index);
+  return static_cast<int>(taken.size());
+}
+
 int FontFamilies() {
   std::set<std::wstring> families;
   HDC screen = GetDC(nullptr);

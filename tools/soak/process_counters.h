@@ -17,6 +17,10 @@ int KernelHandles();
 // of the address space.
 std::size_t CommittedPrivateBytes();
 
+// TLS indexes still free: each is taken with TlsAlloc until none is left,
+// then given back. A process has a fixed number (1,088 on Windows and Wine).
+int FreeTlsSlots();
+
 // Font families the process can select, registered privately ones included.
 int FontFamilies();
 

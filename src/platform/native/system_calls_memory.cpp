@@ -2,6 +2,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/diagnostics.h"
 #include "platform/native/memory_machine.h"
 #include "platform/system_calls.h"
 
@@ -71,18 +72,24 @@ std::u16string Key(const std::u16string& path) { return UpperAscii(FullPath(path
 
 bool FileExists(const std::u16string& path) { return TheMachine().files.count(Key(path)) != 0; }
 
+// Reported as the Win32 layer reports the call, without the system's error code.
+bool Failed(const char* call, std::int64_t value, const std::u16string& concerned) {
+  ReportFailedCall({call, value, concerned});
+  return false;
+}
+
 bool RemoveFile(const std::u16string& path) { return TheMachine().files.erase(Key(path)) != 0; }
 
 bool CopyFileReplacing(const std::u16string& from, const std::u16string& to) {
   const auto found = TheMachine().files.find(Key(from));
-  if (found == TheMachine().files.end()) return false;
+  if (found == TheMachine().files.end()) return Failed("CopyFileW", 0, from + u", " + to);
   PutMemoryFile(to, found->second.bytes);
   return true;
 }
 
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   const auto found = TheMachine().files.find(Key(path));
-  if (found == TheMachine().files.end()) return false;
+  if (found == TheMachine().files.end()) return Failed("CreateFileW", -1, path);
   bytes = found->second.bytes;
   return true;
 }
@@ -102,7 +109,7 @@ std::u16string ReadProfileText(const std::u16string& file, const std::u16string&
 
 // As AddFontResourceExW, only an existing file registers.
 bool AddPrivateFont(const std::u16string& path) {
-  if (!FileExists(path)) return false;
+  if (!FileExists(path)) return Failed("AddFontResourceExW", 0, path);
   TheMachine().privateFonts.push_back(FullPath(path));
   return true;
 }

@@ -1,4 +1,6 @@
 #include "glyph_depot.h"
+#include "platform/code_page.h"
+#include "platform/diagnostics.h"
 #include "platform/glyph_cache.h"
 
 namespace {
@@ -7,7 +9,11 @@ namespace {
 std::int32_t ReadDepotCodeSet(const std::string& path, std::vector<std::uint32_t>& codes) {
   KXGD_File* handle = nullptr;
   std::int32_t result = KXGD_OpenFile(path.c_str(), &handle);
-  if (result == 0) result = KXGD_GetCodeSet(handle, &codes);
+  if (result != 0) ReportFailedCall({"KXGD_OpenFile", result, NarrowToWide(path)});
+  if (result == 0) {
+    result = KXGD_GetCodeSet(handle, &codes);
+    if (result != 0) ReportFailedCall({"KXGD_GetCodeSet", result, NarrowToWide(path)});
+  }
   KXGD_CloseFile(handle);
   return result;
 }

@@ -1,9 +1,33 @@
 #include <windows.h>
 
 #include "platform/module.h"
+#include "platform/win32/failed_win32_call.h"
 #include "platform/win32/wide_text.h"
 
-ModuleHandle OpenLibraryModule(const std::u16string& path) { return LoadLibraryW(Wide(path)); }
+namespace {
+
+std::u16string ModulePath(HMODULE module) {
+  // Grows past MAX_PATH: a cut path would name the wrong file.
+  std::u16string path(MAX_PATH, u'\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(path.size());
+    const DWORD length = GetModuleFileNameW(module, WideBuffer(path), size);
+    if (length == 0) return {};
+    if (length < size) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+ModuleHandle OpenLibraryModule(const std::u16string& path) {
+  HMODULE module = LoadLibraryW(Wide(path));
+  if (module == nullptr) ReportWin32Failure("LoadLibraryW", 0, path);
+  return module;
+}
 
 void CloseLibraryModule(ModuleHandle module) {
   if (module != nullptr) FreeLibrary(static_cast<HMODULE>(module));
@@ -11,21 +35,16 @@ void CloseLibraryModule(ModuleHandle module) {
 
 void* LibraryFunction(ModuleHandle module, const char* name) {
   if (module == nullptr) return nullptr;
-  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
+  auto* function = reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
+  if (function == nullptr) {
+    const DWORD error = GetLastError();
+    ReportWin32Error("GetProcAddress", 0,
+                     AsciiToWide(name) + u", " + ModulePath(static_cast<HMODULE>(module)), error);
+  }
+  return function;
 }
 
 std::u16string ApplicationDirectory() {
-  // Grows past MAX_PATH: a cut path would name the wrong directory.
-  std::u16string path(MAX_PATH, u'\0');
-  for (;;) {
-    const DWORD size = static_cast<DWORD>(path.size());
-    const DWORD length = GetModuleFileNameW(nullptr, WideBuffer(path), size);
-    if (length == 0) return {};
-    if (length < size) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
+  const std::u16string path = ModulePath(nullptr);
   return path.substr(0, path.rfind(u'\\') + 1);
 }

@@ -1,8 +1,11 @@
 #include <windows.h>
 
+#include <cstdio>
+
 #include "output_print_gdi.h"
 #include "output_print_results.h"
 #include "platform/printer_document.h"
+#include "platform/win32/failed_win32_call.h"
 #include "platform/win32/wide_text.h"
 
 static_assert(sizeof(PRINTDLGW) == 66, "the print dialog record of the 32-bit build");
@@ -10,14 +13,44 @@ static_assert(sizeof(DOCINFOW) == 20, "the document information of the 32-bit bu
 
 namespace {
 
-void SetLandscapeA4(PRINTDLGW& dialog) {
+// A failure leaves the printer's own orientation and paper, so the document
+// still prints; the report says why it is not across.
+void SetLandscapeA4(PRINTDLGW& dialog, const std::u16string& document) {
   auto* mode = static_cast<DEVMODEW*>(GlobalLock(dialog.hDevMode));
-  if (mode == nullptr) return;
+  if (mode == nullptr) {
+    ReportWin32Failure("GlobalLock", 0, document);
+    return;
+  }
   mode->dmOrientation = DMORIENT_LANDSCAPE;
   mode->dmPaperSize = DMPAPER_A4;
-  ResetDCW(dialog.hDC, mode);
+  if (ResetDCW(dialog.hDC, mode) == nullptr) ReportWin32Failure("ResetDCW", 0, document);
   GlobalUnlock(dialog.hDevMode);
 }
+
+std::u16string HexText(DWORD value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%lX", static_cast<unsigned long>(value));
+  return AsciiToWide(text);
+}
+
+// The printer's surface: a page that does not start or end is reported with
+// its document.
+class DocumentSurface final : public GdiSurface {
+ public:
+  DocumentSurface(HDC printer, const std::u16string& document)
+      : GdiSurface(printer), document_(document) {}
+
+  std::int32_t StartPage() override { return Checked("StartPage", GdiSurface::StartPage()); }
+  std::int32_t EndPage() override { return Checked("EndPage", GdiSurface::EndPage()); }
+
+ private:
+  std::int32_t Checked(const char* call, std::int32_t value) {
+    if (value <= 0) ReportWin32Failure(call, value, document_);
+    return value;
+  }
+
+  std::u16string document_;
+};
 
 void FreeSettings(PRINTDLGW& dialog) {
   if (dialog.hDevMode != nullptr) GlobalFree(dialog.hDevMode);
@@ -41,14 +74,25 @@ class DefaultPrinterDocument : public PrinterDocument {
     dialog_.nMinPage = 1;
     dialog_.nMaxPage = 0xFFFF;
     dialog_.nCopies = 1;
-    if (!PrintDlgW(&dialog_) || dialog_.hDC == nullptr) return kPrintDialogFailed;
-    if (landscape) SetLandscapeA4(dialog_);
-    surface_ = std::make_unique<GdiSurface>(dialog_.hDC);
+    document_ = u"document " + name;
+    const BOOL chosen = PrintDlgW(&dialog_);
+    if (!chosen || dialog_.hDC == nullptr) {
+      // PDERR_NODEFAULTPRN (0x1008): there is no default printer.
+      ReportFailedCall({"PrintDlgW", chosen, document_,
+                        u"CommDlgExtendedError " + HexText(CommDlgExtendedError())});
+      return kPrintDialogFailed;
+    }
+    if (landscape) SetLandscapeA4(dialog_, document_);
+    surface_ = std::make_unique<DocumentSurface>(dialog_.hDC, document_);
 
     DOCINFOW info = {};
     info.cbSize = sizeof(DOCINFOW);
     info.lpszDocName = Wide(name);
-    if (StartDocW(dialog_.hDC, &info) <= 0) return kStartDocFailed;
+    const int job = StartDocW(dialog_.hDC, &info);
+    if (job <= 0) {
+      ReportWin32Failure("StartDocW", job, document_);
+      return kStartDocFailed;
+    }
     started_ = true;
     return 0;
   }
@@ -57,13 +101,22 @@ class DefaultPrinterDocument : public PrinterDocument {
 
   ResultCode Close() override {
     ResultCode r = 0;
-    if (started_ && EndDoc(dialog_.hDC) <= 0) r = kStartDocFailed;
+    if (started_) {
+      const int ended = EndDoc(dialog_.hDC);
+      if (ended <= 0) {
+        ReportWin32Failure("EndDoc", ended, document_);
+        r = kStartDocFailed;
+      }
+    }
     Release();
     return r;
   }
 
   void Abort() override {
-    if (started_) AbortDoc(dialog_.hDC);
+    if (started_) {
+      const int aborted = AbortDoc(dialog_.hDC);
+      if (aborted <= 0) ReportWin32Failure("AbortDoc", aborted, document_);
+    }
     Release();
   }
 
@@ -76,6 +129,7 @@ class DefaultPrinterDocument : public PrinterDocument {
   }
 
   PRINTDLGW dialog_ = {};
+  std::u16string document_;  // what reports name
   std::unique_ptr<GdiSurface> surface_;
   bool started_ = false;
 };
