@@ -10,7 +10,7 @@ std::string memberCount(long count) { return std::to_string(count) + (count == 1
 
 }  // namespace
 
-FontFace::FontFace(const std::filesystem::path& file, long index) {
+FontFace::FontFace(const std::filesystem::path& file, long index, const Variation& variation) {
     if (FT_Init_FreeType(&library_) != 0) {
         library_ = nullptr;
         error_ = "FreeType cannot start";
@@ -32,6 +32,12 @@ FontFace::FontFace(const std::filesystem::path& file, long index) {
     if (FT_New_Face(library_, file.c_str(), index, &face_) != 0) {
         face_ = nullptr;
         error_ = "cannot open member " + std::to_string(index) + " of font " + file.string();
+        return;
+    }
+    if (std::optional<std::string> fault = applyVariation(library_, face_, variation)) {
+        FT_Done_Face(face_);
+        face_ = nullptr;
+        error_ = file.string() + " " + *fault;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "font_variation.h"
 #include "glyph_set.h"
 
 namespace glyph_maker {
@@ -18,13 +19,16 @@ namespace glyph_maker {
 // FreeType library.
 class FontFace {
 public:
-    FontFace(const std::filesystem::path& file, long index);
+    // A variable font is set to the variation (the default instance when
+    // it is empty).
+    FontFace(const std::filesystem::path& file, long index, const Variation& variation = {});
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
     // Null when the face did not open; error() says why, naming the file.
     FT_Face face() const { return face_; }
+    FT_Library library() const { return library_; }
     const std::string& error() const { return error_; }
 
 private:

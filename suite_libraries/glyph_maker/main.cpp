@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: glyph_maker [--index N] [--tolerance T] [--codes-file FILE] FONT OUTPUT CODES...\n"
     "       glyph_maker --list [--index N] [--codes-file FILE] FONT CODES...\n"
-    "       glyph_maker --describe [--index N] FONT\n"
+    "       glyph_maker --describe [--index N] [--instance NAME] [--axis TAG=V,...] FONT\n"
     "Writes the outlines of FONT's glyphs, in font units, into OUTPUT, a glyph or library\n"
     "file of the kind its extension names: .vec .vecx .bec .becx .vlb .blb. With --list it\n"
     "writes nothing and prints the codes it would take (of a VECX file), one a line; with\n"
@@ -41,6 +41,8 @@ constexpr const char* kUsage =
     "                 or the one argument all: every code the font maps, in code order\n"
     "                 (in a VEC or BEC file, those up to U+FFFF)\n"
     "  --codes-file FILE  more CODES, read from FILE (items separated by blanks or lines)\n"
+    "  --instance NAME    of a variable font, the named instance (default: the default one)\n"
+    "  --axis TAG=V,...   of a variable font, axis values in design units, as wght=700\n"
     "\n"
     "Codes the font has no glyph for, and glyphs that cannot be taken, are left out with\n"
     "one warning each; nothing is written when none is left.\n"
@@ -61,10 +63,11 @@ struct Options {
     bool list = false;
     bool describe = false;
     std::string codesFile;
+    glyph_maker::Variation variation;
 };
 
-int describe(const std::string& file, long index) {
-    const glyph_maker::FontFace font(file, index);
+int describe(const std::string& file, long index, const glyph_maker::Variation& variation) {
+    const glyph_maker::FontFace font(file, index, variation);
     if (font.face() == nullptr) {
         std::cerr << "glyph_maker: " << font.error() << '\n';
         return 1;
@@ -74,6 +77,10 @@ int describe(const std::string& file, long index) {
               << "style: " << (face->style_name != nullptr ? face->style_name : "") << '\n'
               << "outlines: " << (FT_IS_SCALABLE(face) ? FT_Get_Font_Format(face) : "none") << '\n'
               << "variable: " << (FT_HAS_MULTIPLE_MASTERS(face) ? "yes" : "no") << '\n';
+    if (FT_HAS_MULTIPLE_MASTERS(face)) {
+        std::cout << "instances: " << glyph_maker::instanceNames(font.library(), face) << '\n'
+                  << "axes: " << glyph_maker::axisRanges(font.library(), face) << '\n';
+    }
     return 0;
 }
 
@@ -114,13 +121,24 @@ void warnOfUnmapped(const std::string& font, const std::vector<uint32_t>& unmapp
 }  // namespace
 
 int main(int argc, char** argv) {
-    enum { kHelp = 'h', kIndex = 'i', kTolerance = 't', kList = 'l', kDescribe = 'd', kCodesFile = 'c' };
+    enum {
+        kHelp = 'h',
+        kIndex = 'i',
+        kTolerance = 't',
+        kList = 'l',
+        kDescribe = 'd',
+        kCodesFile = 'c',
+        kInstance = 'n',
+        kAxis = 'a'
+    };
     const option longOptions[] = {{"help", no_argument, nullptr, kHelp},
                                   {"index", required_argument, nullptr, kIndex},
                                   {"tolerance", required_argument, nullptr, kTolerance},
                                   {"list", no_argument, nullptr, kList},
                                   {"describe", no_argument, nullptr, kDescribe},
                                   {"codes-file", required_argument, nullptr, kCodesFile},
+                                  {"instance", required_argument, nullptr, kInstance},
+                                  {"axis", required_argument, nullptr, kAxis},
                                   {nullptr, 0, nullptr, 0}};
     Options options;
     opterr = 0;  // our own messages
@@ -143,6 +161,13 @@ int main(int argc, char** argv) {
             options.describe = true;
         } else if (option == kCodesFile) {
             options.codesFile = value;
+        } else if (option == kInstance) {
+            if (value.empty()) return usageError("--instance needs a name");
+            options.variation.instance = value;
+        } else if (option == kAxis) {
+            const auto axes = glyph_maker::parseAxes(value);
+            if (!axes) return usageError("--axis takes TAG=VALUE,... as wght=700, not " + value);
+            options.variation.axes = *axes;
         } else if (option == ':') {
             return usageError(std::string(argv[optind - 1]) + " needs a value");
         } else {
@@ -151,7 +176,7 @@ int main(int argc, char** argv) {
     }
     if (options.describe) {
         if (argc - optind != 1) return usageError("--describe takes one FONT");
-        return describe(argv[optind], options.index);
+        return describe(argv[optind], options.index, options.variation);
     }
     const int fixedArguments = options.list ? 1 : 2;
     std::vector<std::string> codeWords(argv + std::min(argc, optind + fixedArguments), argv + argc);
@@ -188,7 +213,7 @@ int main(int argc, char** argv) {
     if (options.list) {
         std::vector<uint32_t> codes;
         const glyph_maker::Extraction found =
-            glyph_maker::availableCodes(font, requests, *format, options.index, codes);
+            glyph_maker::availableCodes(font, requests, *format, options.index, options.variation, codes);
         if (!found.error.empty()) {
             std::cerr << "glyph_maker: " << found.error << '\n';
             return 1;
@@ -203,7 +228,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const glyph_maker::Extraction extraction =
-        glyph_maker::extractGlyphs(font, requests, *format, options.tolerance, options.index);
+        glyph_maker::extractGlyphs(font, requests, *format, options.tolerance, options.index, options.variation);
     if (!extraction.set) {
         std::cerr << "glyph_maker: " << extraction.error;
         if (!extraction.unmapped.empty()) std::cerr << ": " << glyph_maker::codeListText(extraction.unmapped);

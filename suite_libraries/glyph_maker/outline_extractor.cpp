@@ -126,8 +126,9 @@ std::optional<std::string> outlineFault(const FontFace& font, const std::filesys
 }  // namespace
 
 Extraction availableCodes(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                          suite::GlyphFileFormat format, long faceIndex, std::vector<uint32_t>& codes) {
-    const FontFace font(fontFile, faceIndex);
+                          suite::GlyphFileFormat format, long faceIndex, const Variation& variation,
+                          std::vector<uint32_t>& codes) {
+    const FontFace font(fontFile, faceIndex, variation);
     if (std::optional<std::string> fault = outlineFault(font, fontFile)) return {std::nullopt, *fault, {}, {}};
     Extraction found;
     for (const CodeRequest& request : requests) {
@@ -144,8 +145,9 @@ Extraction availableCodes(const std::filesystem::path& fontFile, const std::vect
 }
 
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::GlyphFileFormat format, double tolerance, long faceIndex) {
-    const FontFace font(fontFile, faceIndex);
+                         suite::GlyphFileFormat format, double tolerance, long faceIndex,
+                         const Variation& variation) {
+    const FontFace font(fontFile, faceIndex, variation);
     if (std::optional<std::string> fault = outlineFault(font, fontFile)) return {std::nullopt, *fault, {}, {}};
     FT_Face face = font.face();
 

@@ -40,13 +40,15 @@ constexpr double kDefaultTolerance = 0.5;
 // that cannot be taken, are left out; it fails when none is left, or when a
 // code does not fit the format.
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::GlyphFileFormat format, double tolerance = kDefaultTolerance, long faceIndex = 0);
+                         suite::GlyphFileFormat format, double tolerance = kDefaultTolerance, long faceIndex = 0,
+                         const Variation& variation = {});
 
 // The codes of `requests` that a file of `format` can hold and that face
 // `faceIndex` of fontFile maps, in the order asked; the others in unmapped.
 // Fails like extractGlyphs when the font cannot be opened or has no outlines.
 Extraction availableCodes(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                          suite::GlyphFileFormat format, long faceIndex, std::vector<uint32_t>& codes);
+                          suite::GlyphFileFormat format, long faceIndex, const Variation& variation,
+                          std::vector<uint32_t>& codes);
 
 // The glyph an opened face maps `code` to, the same way, stored under
 // `code`; why there is none when it cannot be made.

@@ -443,3 +443,58 @@ TEST_F(GlyphMakerTool, TakesTheMemberItIsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// The variable fixture's one bar runs from y 300 to 400 at the default
+// weight 400 and grows by 100 units each way up to weight 900.
+TEST(GlyphMakerVariations, TakeTheInstanceOrAxisValuesAsked) {
+    const std::string font = std::string(kFixturesDir) + "/variable.ttf";
+    const struct {
+        glyph_maker::Variation variation;
+        int16_t bottom, top;
+        const char* what;
+    } cases[] = {
+        {{}, 300, 400, "the default instance"},
+        {{"black", {}}, 200, 500, "a named instance, in any case"},
+        {{"", {{"wght", 700}}}, 240, 460, "an axis value"},
+        {{"Thin", {{"wght", 900}}}, 200, 500, "an axis value over a named instance"},
+    };
+    for (const auto& c : cases) {
+        const glyph_maker::Extraction taken = glyph_maker::extractGlyphs(
+            font, {{0x4E00, 0x4E00}}, GlyphFileFormat::Vecx, glyph_maker::kDefaultTolerance, 0, c.variation);
+        ASSERT_TRUE(taken.set) << c.what << ": " << taken.error;
+        int16_t bottom = INT16_MAX, top = INT16_MIN;
+        for (const suite::Point& p : taken.set->glyphs.at(0).contours.at(0)) {
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+        EXPECT_EQ(bottom, c.bottom) << c.what;
+        EXPECT_EQ(top, c.top) << c.what;
+    }
+}
+
+TEST(GlyphMakerVariations, RefuseWhatTheFontDoesNotHave) {
+    const std::string variable = std::string(kFixturesDir) + "/variable.ttf";
+    const struct {
+        std::string font;
+        glyph_maker::Variation variation;
+        const char* error;
+    } cases[] = {
+        {variable, {"Heavy", {}}, "has no instance Heavy (instances: Thin, Bold, Black)"},
+        {variable, {"", {{"wdth", 75}}}, "has no axis wdth (axes: wght 100 to 900 (default 400))"},
+        {variable, {"", {{"wght", 950}}}, "takes wght from 100 to 900, not 950"},
+        {kZenHei, {"Bold", {}}, "is no variable font"},
+    };
+    for (const auto& c : cases) {
+        const glyph_maker::Extraction taken = glyph_maker::extractGlyphs(
+            c.font, {{0x4E00, 0x4E00}}, GlyphFileFormat::Vecx, glyph_maker::kDefaultTolerance, 0, c.variation);
+        EXPECT_FALSE(taken.set) << c.error;
+        EXPECT_NE(taken.error.find(c.error), std::string::npos) << taken.error;
+    }
+    for (const char* text : {"wght", "wght=", "wg=700", "wght=7x", "wght=700,"})
+        EXPECT_FALSE(glyph_maker::parseAxes(text)) << text;
+    EXPECT_EQ(glyph_maker::parseAxes("wght=700,wdth=62.5")->at(1).second, 62.5);
+}
+
+}  // namespace

@@ -28,7 +28,18 @@ class Case:
 
 def cases(fixtures):
     ttf, otf = f"{fixtures}/proof.ttf", f"{fixtures}/proof.otf"
+    variable = os.path.join(fixtures, "..", "..", "..", "suite_libraries", "tests", "fixtures",
+                            "variable.ttf")
     return [
+        Case("a variable font prints its default instance and says which",
+             ["proof", variable, "--kind", "list"], 0, documents=1, codes={0x4E00},
+             says=["printing the default instance Regular (others: Thin, Bold, Black"]),
+        Case("a variable font's named instance names its glyph files",
+             ["proof", variable, "--kind", "list", "--instance", "Black"], 0, documents=1,
+             says=["printing the instance Black", "made Proof Variable Black.vecx"]),
+        Case("an instance the font does not have is refused before any glyph is made",
+             ["proof", variable, "--kind", "list", "--axis", "wght=950"], 1,
+             says=["takes wght from 100 to 900, not 950"], silent=["made "], documents=0),
         Case("blank glyphs only print blank cells, with a warning",
              ["proof", f"{fixtures}/blank.ttf", "--kind", "list"], 0,
              says=["all 2 glyphs taken are blank"], documents=1, codes={0x20, 0x3000}),

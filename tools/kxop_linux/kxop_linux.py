@@ -29,6 +29,8 @@ scripts/kxop adds, on Linux:
       the font maps) from member --index of a collection (default 0). Codes the font
       lacks are left out with a warning. The printed pages go to DIR (default
       out/proof) as PDF and PNG at --dpi (default 150); each file written is printed.
+      A variable font prints its default instance, or --instance NAME, or --axis
+      TAG=VALUE,... (as wght=700) over it.
   scripts/kxop proof NEW --ref OLD --changed [--codes RANGES|FILE|all] [--threshold N]
         [--index N] [--old-index N] [--out DIR] [--dpi N]
       A contrast sheet of only the glyphs that changed from OLD to NEW (fonts or glyph
@@ -44,7 +46,8 @@ a proof, print or test print that spooled none fails.
 
 # Options of kxop.exe and of this wrapper that take a value.
 VALUE_OPTIONS = {"--kind", "--params", "--dpi", "--paper", "--out", "--ref", "--codes", "--copies",
-                 "--pages", "--size", "--collect", "--index", "--old-index", "--threshold"}
+                 "--pages", "--size", "--collect", "--index", "--old-index", "--threshold",
+                 "--instance", "--axis"}
 # The most glyphs one built font carries at index codes (U+4E00 up to the
 # surrogates): a proof of more codes is split into jobs of at most this many.
 # OUTPUT_PRINT_CODES_PER_JOB sets fewer, so that tests split small fonts.
@@ -162,21 +165,12 @@ def maker_run(arguments, capture=False):
     return run.stdout
 
 
-def index_arguments(font, index):
-    return ["--index", index] if font.lower().endswith(COLLECTION_EXTENSIONS) else []
-
-
-def describe(font, index):
-    """The maker's description of a font: family, style, outlines, variable."""
-    lines = maker_run(["--describe"] + index_arguments(font, index) + [font], capture=True)
-    return dict(line.split(": ", 1) for line in lines.splitlines() if ": " in line)
-
-
-def font_title(font, index, description):
+def font_title(font, index, description, variation):
     """A name for the glyph files of a font that says which font it is and
     that Windows file names and the ANSI code page hold: the family and
-    style the font names (the member of a collection), made safe."""
-    words = [description.get("family", ""), description.get("style", "")]
+    style the font names (the instance, the member of a collection), made
+    safe."""
+    words = [description.get("family", ""), variation or description.get("style", "")]
     if font.lower().endswith(COLLECTION_EXTENSIONS):
         words.append(f"#{index}")
     title = UNSAFE_NAME.sub(" ", " ".join(w for w in words if w)).strip(" .")
@@ -197,17 +191,6 @@ def file_codes(codes_file):
     if run.returncode != 0:
         raise SystemExit(run.returncode)
     return [int(word, 16) for word in run.stdout.split()]
-
-
-def available_codes(font, index, selection, folder):
-    """The codes of the selection (all, ranges, or a list of codes) the font
-    maps, in order; the maker warns once of those it lacks."""
-    arguments = ["--list"] + index_arguments(font, index)
-    if isinstance(selection, list):
-        arguments += ["--codes-file", write_codes(os.path.join(folder, "asked.txt"), selection), font]
-    else:
-        arguments += [font, selection]
-    return [int(word, 16) for word in maker_run(arguments, capture=True).split()]
 
 
 def repertoire_codes(font, index, folder):
@@ -234,30 +217,52 @@ def repertoire_codes(font, index, folder):
 
 
 class ProofFont:
-    """One font of a proof: its path, member, title and the codes it gives."""
+    """One font of a proof: its path, member and instance, its title and the
+    codes it gives."""
 
-    def __init__(self, path, index, folder):
+    def __init__(self, path, index, variation=()):
         if not os.path.isfile(path):
             raise UsageError(f"cannot find {path}" if not os.path.exists(path)
                              else f"{path} is no regular file")
         self.path = path
         self.index = index if path.lower().endswith(COLLECTION_EXTENSIONS) else "0"
-        self.description = describe(path, index)
-        if self.description.get("outlines") == "none":
+        self.selector = (["--index", self.index] if path.lower().endswith(COLLECTION_EXTENSIONS)
+                         else []) + list(variation)
+        description = self.describe()
+        if description.get("outlines") == "none":
             say(f"{path} has bitmaps only, no outlines to proof")
             raise SystemExit(1)
-        self.title = font_title(path, index, self.description)
-        if self.description.get("variable") == "yes":
-            say(f"{path} is a variable font: its default instance is printed")
+        chosen = " ".join(value for value in variation[1::2])
+        if description.get("variable") == "yes":
+            say(f"{path} is a variable font: printing the "
+                + (f"instance {chosen}" if chosen else "default instance "
+                   f"{description.get('style', '')} (others: {description.get('instances', '')}; "
+                   f"axes: {description.get('axes', '')})"))
+        self.title = font_title(path, self.index, description, chosen)
         self.codes = []
+
+    def describe(self):
+        """The maker's description: family, style, outlines, variable."""
+        lines = maker_run(["--describe"] + self.selector + [self.path], capture=True)
+        return dict(line.split(": ", 1) for line in lines.splitlines() if ": " in line)
+
+    def available(self, selection, folder):
+        """The codes of the selection (all, ranges, or a list of codes) the
+        font maps, in order; the maker warns once of those it lacks."""
+        arguments = ["--list"] + self.selector
+        if isinstance(selection, list):
+            codes_file = write_codes(os.path.join(folder, "asked.txt"), selection)
+            arguments += ["--codes-file", codes_file, self.path]
+        else:
+            arguments += [self.path, selection]
+        return [int(word, 16) for word in maker_run(arguments, capture=True).split()]
 
     def make(self, codes, folder, part):
         """A glyph file of these codes in folder, named after the font."""
         os.makedirs(folder, exist_ok=True)
         output = os.path.join(folder, self.title + part + ".vecx")
         codes_file = write_codes(os.path.join(folder, ".codes.txt"), codes)
-        maker_run(index_arguments(self.path, self.index) + ["--codes-file", codes_file, self.path,
-                                                            output])
+        maker_run(self.selector + ["--codes-file", codes_file, self.path, output])
         os.remove(codes_file)
         say(f"made {os.path.basename(output)} from {self.path} ({len(codes)} codes)")
         return output
@@ -291,19 +296,23 @@ def proof_jobs(arguments, folder):
         selection = file_codes(codes)
     else:
         selection = codes or "all"
-    proof_fonts = [ProofFont(f, index, folder) for f in fonts]
+    variation = []
+    for option in ("--instance", "--axis"):
+        value = arguments.take(option)
+        if value is not None:
+            variation += [option, value]
+    proof_fonts = [ProofFont(f, index, variation) for f in fonts]
     for font in proof_fonts:
         font.codes = (repertoire_codes(font.path, font.index, folder) if library and selection == "all"
-                      else available_codes(font.path, font.index, selection, folder))
+                      else font.available(selection, folder))
     # Every code once, in the order of the first font that gives it.
     order, seen = [], set()
     for font in proof_fonts:
         order += [c for c in font.codes if not (c in seen or seen.add(c))]
     parts = [order] if library else parts_of(order, INDEX_CODE_COUNT)
-    reference = ProofFont(ref, index, folder) if ref and ref.lower().endswith(FONT_EXTENSIONS) \
-        else None
+    reference = ProofFont(ref, index) if ref and ref.lower().endswith(FONT_EXTENSIONS) else None
     if reference is not None:
-        reference.codes = set(available_codes(reference.path, reference.index, "all", folder))
+        reference.codes = set(reference.available("all", folder))
     if len(parts) > 1:
         say(f"{len(order)} codes, more than one built font holds ({INDEX_CODE_COUNT}): "
             f"{len(parts)} jobs of up to {INDEX_CODE_COUNT} codes each")
