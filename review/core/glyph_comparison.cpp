@@ -71,12 +71,13 @@ suite::Glyph movedSideways(suite::Glyph glyph, int dx) {
   return glyph;
 }
 
-// The window of pixels at pixelsPerEm in font units of em, a unit wider on
-// every side.
-UnitBox unitsOf(const PixelWindow& window, int pixelsPerEm, uint16_t em) {
-  const double unit = static_cast<double>(em) / pixelsPerEm;
-  return {window.left * unit - 1, window.bottom() * unit - 1, window.right() * unit + 1,
-          window.top * unit + 1};
+// Glyphs are drawn within three em around the origin.
+PixelWindow drawingLimit(int pixelsPerEm) {
+  return {-pixelsPerEm, 2L * pixelsPerEm, 3L * pixelsPerEm, 3L * pixelsPerEm};
+}
+
+PixelWindow widened(const PixelWindow& window) {
+  return {window.left - 1, window.top + 1, window.width + 2, window.height + 2};
 }
 
 OutlineComparison compareOutlines(const suite::Glyph& before, uint16_t beforeEm,
@@ -105,9 +106,13 @@ OutlineComparison compareOutlines(const suite::Glyph& before, uint16_t beforeEm,
       return outcome;
     }
   }
-  outcome.distance =
-      largestDistance(before, static_cast<double>(afterEm) / beforeEm, after, 1,
-                      unitsOf(outcome.atOrigin->area, settings.pixelsPerEm, afterEm));
+  // In tenths of a unit, as the summary shows it and --min-change takes it.
+  const double ppem = settings.pixelsPerEm;
+  const double distance =
+      largestDistance(before, ppem / beforeEm, after, ppem / afterEm,
+                      widened(outcome.atOrigin->area), drawingLimit(settings.pixelsPerEm)) *
+      afterEm / ppem;
+  outcome.distance = std::round(distance * 10) / 10;
   return outcome;
 }
 
@@ -135,7 +140,7 @@ std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint1
                                                int pixelsPerEm, OutlineRasterizer& rasterizer) {
   const double beforeScale = static_cast<double>(pixelsPerEm) / beforeEm;
   const double afterScale = static_cast<double>(pixelsPerEm) / afterEm;
-  const PixelWindow limit{-pixelsPerEm, 2L * pixelsPerEm, 3L * pixelsPerEm, 3L * pixelsPerEm};
+  const PixelWindow limit = drawingLimit(pixelsPerEm);
   const PixelWindow window =
       clip(unite(boundsOf(before, beforeScale), boundsOf(after, afterScale)), limit);
   // Kept from call to call: pages of a megabyte are not mapped afresh each time.

@@ -74,9 +74,9 @@ struct ChangedGlyph {
   // version's em: the change of its left side bearing.
   int shift = 0;
   // The largest distance between the outlines where they are drawn
-  // differently, in units of the new version's em (0 when only metrics
-  // changed), and the area where they differ, in thousandths of the em
-  // square.
+  // differently, in tenths of a unit of the new version's em (0 when only
+  // metrics changed), and the area where they differ, in thousandths of the
+  // em square.
   double distance = 0;
   double perMille = 0;
 

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 namespace review {
 
 namespace {
 
-constexpr double kFlatness = 0.05;  // units a flattened curve may stray
-constexpr double kStep = 0.5;       // units between the points taken along an edge
-constexpr double kCell = 16;        // units of a side of the search grid's cells
+constexpr double kFlatness = 0.05;  // pixels a flattened curve may stray
+constexpr int kMostPieces = 64;     // of a curve; only curves of thousands of pixels need more
+constexpr double kStep = 0.5;       // pixels between the points taken along an edge
+constexpr long kCell = 16;          // pixels of a side of the search grid's cells
 
 struct Vec {
   double x = 0;
@@ -67,7 +67,8 @@ std::vector<Segment> flattened(const suite::Glyph& glyph, double scale) {
       // square of the pieces.
       const double bend =
           std::hypot(from.x - 2 * control.x + to.x, from.y - 2 * control.y + to.y) / 4;
-      const int pieces = std::max(1, static_cast<int>(std::ceil(std::sqrt(bend / kFlatness))));
+      const int pieces =
+          std::clamp(static_cast<int>(std::ceil(std::sqrt(bend / kFlatness))), 1, kMostPieces);
       Vec last = from;
       for (int k = 1; k <= pieces; ++k) {
         const double t = static_cast<double>(k) / pieces, u = 1 - t;
@@ -90,85 +91,120 @@ double distanceToSegment(const Vec& p, const Segment& s) {
   return std::hypot(p.x - (s.from.x + t * dx), p.y - (s.from.y + t * dy));
 }
 
-// Segments by the grid cells their bounds touch, for the nearest one to a
-// point.
+bool touches(const Segment& s, const PixelWindow& w) {
+  return std::max(s.from.x, s.to.x) >= w.left && std::min(s.from.x, s.to.x) <= w.right() &&
+         std::max(s.from.y, s.to.y) >= w.bottom() && std::min(s.from.y, s.to.y) <= w.top;
+}
+
+bool holds(const PixelWindow& w, const Vec& p) {
+  return p.x >= w.left && p.x <= w.right() && p.y >= w.bottom() && p.y <= w.top;
+}
+
+// Calls visit with points every `step` along the segment, from its start.
+template <typename Visit>
+void along(const Segment& s, double step, Visit visit) {
+  const double length = std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
+  for (int k = 0; k < steps; ++k) {
+    const double t = static_cast<double>(k) / steps;
+    visit(Vec{s.from.x + t * (s.to.x - s.from.x), s.from.y + t * (s.to.y - s.from.y)});
+  }
+}
+
+// The segments inside a window, by the cells of a grid over it that they
+// pass through (or next to), for the nearest one to a point.
 class SegmentGrid {
  public:
-  explicit SegmentGrid(std::vector<Segment> segments) : segments_(std::move(segments)) {
-    for (size_t i = 0; i < segments_.size(); ++i) {
-      const Segment& s = segments_[i];
-      for (long x = cell(std::min(s.from.x, s.to.x)); x <= cell(std::max(s.from.x, s.to.x)); ++x) {
-        for (long y = cell(std::min(s.from.y, s.to.y)); y <= cell(std::max(s.from.y, s.to.y));
-             ++y) {
-          cells_[key(x, y)].push_back(i);
+  SegmentGrid(const std::vector<Segment>& segments, const PixelWindow& limit)
+      : limit_(limit),
+        columns_(limit.width / kCell + 1),
+        rows_(limit.height / kCell + 1),
+        cells_(static_cast<size_t>(columns_ * rows_)) {
+    for (const Segment& s : segments) {
+      if (!touches(s, limit)) continue;
+      const size_t index = segments_.size();
+      segments_.push_back(s);
+      along(s, kCell / 2.0, [&](const Vec& p) {
+        if (!holds(limit, p)) return;
+        const long cx = column(p.x), cy = row(p.y);
+        for (long x = std::max(0L, cx - 1); x <= std::min(columns_ - 1, cx + 1); ++x) {
+          for (long y = std::max(0L, cy - 1); y <= std::min(rows_ - 1, cy + 1); ++y) {
+            std::vector<size_t>& cell = cells_[static_cast<size_t>(y * columns_ + x)];
+            if (cell.empty() || cell.back() != index) cell.push_back(index);
+          }
         }
-      }
-      reach_ = std::max({reach_, std::abs(cell(s.from.x)), std::abs(cell(s.from.y)),
-                         std::abs(cell(s.to.x)), std::abs(cell(s.to.y))});
+      });
     }
   }
 
-  // Rings of cells around the point's until none nearer can lie beyond.
+  bool empty() const { return segments_.empty(); }
+
+  // Rings of cells around the point's until none nearer can lie beyond;
+  // every segment when a few rings find none.
   double nearest(const Vec& p) const {
     double best = std::numeric_limits<double>::infinity();
-    const long cx = cell(p.x), cy = cell(p.y);
-    const long rings = reach_ + std::max(std::abs(cx), std::abs(cy)) + 1;
-    for (long ring = 0; ring <= rings && best > (ring - 1) * kCell; ++ring) {
+    const long cx = column(p.x), cy = row(p.y);
+    for (long ring = 0; ring <= kRings && best > (ring - 1) * kCell; ++ring) {
       for (long x = cx - ring; x <= cx + ring; ++x) {
-        const long step = (x == cx - ring || x == cx + ring) ? 1 : 2 * ring;
-        for (long y = cy - ring; y <= cy + ring; y += std::max(1L, step)) {
-          const auto found = cells_.find(key(x, y));
-          if (found == cells_.end()) continue;
-          for (size_t i : found->second) best = std::min(best, distanceToSegment(p, segments_[i]));
+        const long step = (x == cx - ring || x == cx + ring) ? 1 : std::max(1L, 2 * ring);
+        for (long y = cy - ring; y <= cy + ring; y += step) {
+          if (x < 0 || y < 0 || x >= columns_ || y >= rows_) continue;
+          for (size_t i : cells_[static_cast<size_t>(y * columns_ + x)])
+            best = std::min(best, distanceToSegment(p, segments_[i]));
         }
       }
+    }
+    if (best > kRings * kCell) {
+      for (const Segment& s : segments_) best = std::min(best, distanceToSegment(p, s));
     }
     return best;
   }
 
- private:
-  static long cell(double v) { return static_cast<long>(std::floor(v / kCell)); }
-  static uint64_t key(long x, long y) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
-  }
-
-  std::vector<Segment> segments_;
-  std::unordered_map<uint64_t, std::vector<size_t>> cells_;
-  long reach_ = 0;
-};
-
-// The farthest a point of `from`'s segments inside `within` lies from `to`.
-double farthest(const std::vector<Segment>& from, const SegmentGrid& to, const UnitBox& within) {
-  double largest = 0;
-  const auto visit = [&](const Vec& p) {
-    if (within.holds(p.x, p.y)) largest = std::max(largest, to.nearest(p));
-  };
-  for (const Segment& s : from) {
-    const double length = std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / kStep)));
-    for (int k = 0; k < steps; ++k) {
-      const double t = static_cast<double>(k) / steps;
-      visit({s.from.x + t * (s.to.x - s.from.x), s.from.y + t * (s.to.y - s.from.y)});
+  // The farthest a point of `from` inside `within` lies from these segments.
+  double farthest(const std::vector<Segment>& from, const PixelWindow& within) const {
+    double largest = 0;
+    for (const Segment& s : from) {
+      if (!touches(s, within)) continue;
+      along(s, kStep, [&](const Vec& p) {
+        if (holds(within, p)) largest = std::max(largest, nearest(p));
+      });
     }
+    return largest;
   }
-  return largest;
-}
 
-double farthestFromOrigin(const std::vector<Segment>& segments) {
-  double largest = 0;
-  for (const Segment& s : segments) largest = std::max(largest, std::hypot(s.from.x, s.from.y));
-  return largest;
-}
+  // The farthest a point of the segments inside the window lies from the origin.
+  double farthestFromOrigin() const {
+    double largest = 0;
+    for (const Segment& s : segments_) {
+      for (const Vec& p : {s.from, s.to})
+        if (holds(limit_, p)) largest = std::max(largest, std::hypot(p.x, p.y));
+    }
+    return largest;
+  }
+
+ private:
+  static constexpr long kRings = 16;
+
+  long column(double x) const { return static_cast<long>(std::floor((x - limit_.left) / kCell)); }
+  long row(double y) const { return static_cast<long>(std::floor((y - limit_.bottom()) / kCell)); }
+
+  PixelWindow limit_;
+  long columns_;
+  long rows_;
+  std::vector<Segment> segments_;
+  std::vector<std::vector<size_t>> cells_;
+};
 
 }  // namespace
 
 double largestDistance(const suite::Glyph& a, double scaleA, const suite::Glyph& b, double scaleB,
-                       const UnitBox& within) {
-  std::vector<Segment> fromA = flattened(a, scaleA);
-  std::vector<Segment> fromB = flattened(b, scaleB);
-  if (fromA.empty() || fromB.empty()) return farthestFromOrigin(fromA.empty() ? fromB : fromA);
-  const SegmentGrid gridA(fromA), gridB(fromB);
-  return std::max(farthest(fromA, gridB, within), farthest(fromB, gridA, within));
+                       const PixelWindow& within, const PixelWindow& limit) {
+  const std::vector<Segment> fromA = flattened(a, scaleA);
+  const std::vector<Segment> fromB = flattened(b, scaleB);
+  const SegmentGrid gridA(fromA, limit), gridB(fromB, limit);
+  if (gridA.empty() || gridB.empty())
+    return gridA.empty() ? gridB.farthestFromOrigin() : gridA.farthestFromOrigin();
+  return std::max(gridB.farthest(fromA, within), gridA.farthest(fromB, within));
 }
 
 }  // namespace review
