@@ -1,6 +1,7 @@
 #include "glyph_comparison.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -71,6 +72,38 @@ suite::Glyph movedSideways(suite::Glyph glyph, int dx) {
   return glyph;
 }
 
+// Whether the points of both span the same width and the same heights, as
+// an outline moved sideways as a whole does (within a unit of rounding
+// between two ems).
+bool sameExtent(const suite::Glyph& before, uint16_t beforeEm, const suite::Glyph& after,
+                uint16_t afterEm) {
+  const auto extent = [](const suite::Glyph& glyph, double scale) {
+    std::array<double, 3> e{};  // width, bottom, top
+    double left = 0;
+    bool first = true;
+    for (const suite::Contour& contour : glyph.contours) {
+      for (const suite::Point& p : contour) {
+        const double x = p.x * scale, y = p.y * scale;
+        if (first) {
+          left = x;
+          e = {x, y, y};
+        }
+        left = std::min(left, x);
+        e = {std::max(e[0], x), std::min(e[1], y), std::max(e[2], y)};
+        first = false;
+      }
+    }
+    e[0] -= left;
+    return e;
+  };
+  const std::array<double, 3> a = extent(before, static_cast<double>(afterEm) / beforeEm);
+  const std::array<double, 3> b = extent(after, 1);
+  const double tolerance = beforeEm == afterEm ? 0 : 1;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > tolerance) return false;
+  return true;
+}
+
 // Glyphs are drawn within three em around the origin.
 PixelWindow drawingLimit(int pixelsPerEm) {
   return {-pixelsPerEm, 2L * pixelsPerEm, 3L * pixelsPerEm, 3L * pixelsPerEm};
@@ -96,7 +129,7 @@ OutlineComparison compareOutlines(const suite::Glyph& before, uint16_t beforeEm,
   const int shift = metricsOf(after).left - beforeLeft;
   const int shiftBefore =
       static_cast<int>(std::lround(static_cast<double>(shift) * beforeEm / afterEm));
-  if (shiftBefore != 0) {
+  if (shiftBefore != 0 && sameExtent(before, beforeEm, after, afterEm)) {
     const std::optional<PixelDifference> moved =
         differingPixels(movedSideways(before, shiftBefore), beforeEm, after, afterEm,
                         settings.pixelsPerEm, rasterizer);

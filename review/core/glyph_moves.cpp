@@ -10,25 +10,32 @@ namespace review {
 
 namespace {
 
-using Bounds = std::array<int, 4>;
+// The bounds of a glyph's points and how many there are: a glyph moved to
+// another code keeps them, whatever order its contours come in.
+using Bounds = std::array<size_t, 5>;
 
 std::optional<Bounds> boundsOf(const suite::Glyph& glyph) {
-  std::optional<Bounds> bounds;
+  std::optional<std::array<int, 4>> box;
+  size_t points = 0;
   for (const suite::Contour& contour : glyph.contours) {
+    points += contour.size();
     for (const suite::Point& p : contour) {
-      if (!bounds) bounds = Bounds{p.x, p.y, p.x, p.y};
-      *bounds = {std::min<int>((*bounds)[0], p.x), std::min<int>((*bounds)[1], p.y),
-                 std::max<int>((*bounds)[2], p.x), std::max<int>((*bounds)[3], p.y)};
+      if (!box) box = std::array<int, 4>{p.x, p.y, p.x, p.y};
+      *box = {std::min<int>((*box)[0], p.x), std::min<int>((*box)[1], p.y),
+              std::max<int>((*box)[2], p.x), std::max<int>((*box)[3], p.y)};
     }
   }
-  return bounds;
+  if (!box) return std::nullopt;
+  // Coordinates are 16-bit: each fits a size_t shifted clear of its sign.
+  const auto key = [](int v) { return static_cast<size_t>(v + 32768); };
+  return Bounds{key((*box)[0]), key((*box)[1]), key((*box)[2]), key((*box)[3]), points};
 }
 
 bool shapeChanged(const ChangedGlyph& glyph) {
   return glyph.kind == ChangeKind::Outline || glyph.kind == ChangeKind::OutlineAndMetrics;
 }
 
-// The old glyphs that left their codes, by their bounds.
+// The old glyphs that left their codes, by their bounds and points.
 class LostGlyphs {
  public:
   void add(const suite::Glyph& glyph) {

@@ -9,8 +9,8 @@ namespace review {
 // of another code that lost it (its shape changed, or it is only in OLD):
 // two codes that took each other's become SwappedWith, one that took
 // another's MovedFrom; a glyph only in NEW that took one joins addedFrom.
-// Old glyphs are looked up by their bounds and then drawn, the same shape
-// within `threshold` pixels.
+// Old glyphs are looked up by their points' bounds and number, and then
+// drawn, the same shape within `threshold` pixels.
 void findMoves(Comparison& comparison, int threshold);
 
 }  // namespace review

@@ -111,21 +111,26 @@ void along(const Segment& s, double step, Visit visit) {
   }
 }
 
-// The segments inside a window, by the cells of a grid over it that they
-// pass through (or next to), for the nearest one to a point.
+// The segments inside the drawing's limit, and by the cells of a grid over
+// a region that they pass through (or next to), for the nearest one to a
+// point of `within`, which lies farther inside the region than the rings
+// searched reach.
 class SegmentGrid {
  public:
-  SegmentGrid(const std::vector<Segment>& segments, const PixelWindow& limit)
+  SegmentGrid(const std::vector<Segment>& segments, const PixelWindow& limit,
+              const PixelWindow& region)
       : limit_(limit),
-        columns_(limit.width / kCell + 1),
-        rows_(limit.height / kCell + 1),
+        region_(region),
+        columns_(region.width / kCell + 1),
+        rows_(region.height / kCell + 1),
         cells_(static_cast<size_t>(columns_ * rows_)) {
     for (const Segment& s : segments) {
       if (!touches(s, limit)) continue;
       const size_t index = segments_.size();
       segments_.push_back(s);
+      if (!touches(s, region)) continue;
       along(s, kCell / 2.0, [&](const Vec& p) {
-        if (!holds(limit, p)) return;
+        if (!holds(region, p)) return;
         const long cx = column(p.x), cy = row(p.y);
         for (long x = std::max(0L, cx - 1); x <= std::min(columns_ - 1, cx + 1); ++x) {
           for (long y = std::max(0L, cy - 1); y <= std::min(rows_ - 1, cy + 1); ++y) {
@@ -135,6 +140,14 @@ class SegmentGrid {
         }
       });
     }
+  }
+
+  // How far around `within` a grid must reach.
+  static PixelWindow regionAround(const PixelWindow& within, const PixelWindow& limit) {
+    const long reach = (kRings + 1) * kCell;
+    return clip({within.left - reach, within.top + reach, within.width + 2 * reach,
+                 within.height + 2 * reach},
+                limit);
   }
 
   bool empty() const { return segments_.empty(); }
@@ -185,10 +198,11 @@ class SegmentGrid {
  private:
   static constexpr long kRings = 16;
 
-  long column(double x) const { return static_cast<long>(std::floor((x - limit_.left) / kCell)); }
-  long row(double y) const { return static_cast<long>(std::floor((y - limit_.bottom()) / kCell)); }
+  long column(double x) const { return static_cast<long>(std::floor((x - region_.left) / kCell)); }
+  long row(double y) const { return static_cast<long>(std::floor((y - region_.bottom()) / kCell)); }
 
   PixelWindow limit_;
+  PixelWindow region_;
   long columns_;
   long rows_;
   std::vector<Segment> segments_;
@@ -201,7 +215,8 @@ double largestDistance(const suite::Glyph& a, double scaleA, const suite::Glyph&
                        const PixelWindow& within, const PixelWindow& limit) {
   const std::vector<Segment> fromA = flattened(a, scaleA);
   const std::vector<Segment> fromB = flattened(b, scaleB);
-  const SegmentGrid gridA(fromA, limit), gridB(fromB, limit);
+  const PixelWindow region = SegmentGrid::regionAround(within, limit);
+  const SegmentGrid gridA(fromA, limit, region), gridB(fromB, limit, region);
   if (gridA.empty() || gridB.empty())
     return gridA.empty() ? gridB.farthestFromOrigin() : gridA.farthestFromOrigin();
   return std::max(gridB.farthest(fromA, within), gridA.farthest(fromB, within));

@@ -29,6 +29,11 @@ TEST(ReviewArguments, CommandLines) {
         "--old-index=1"},
        ""},
       {{"changes", "a.ttf", "b.ttf", "--out", "x.txt", "--overlay=x.png"}, ""},
+      {{"changes", "a.ttf", "b.ttf", "--sort", "size", "--min-change=1.5"}, ""},
+      {{"changes", "a", "b", "--sort", "big"}, "bad value for --sort: big"},
+      {{"changes", "a", "b", "--min-change", "-1"}, "bad value for --min-change: -1"},
+      {{"changes", "a", "b", "--min-change", "1e9"}, "bad value for --min-change: 1e9"},
+      {{"changes", "a", "b", "--min-change", "."}, "bad value for --min-change: ."},
       {{"coverage", "a.ttc", "--index=1", "--repertoire", "7016", "--out", "d"}, ""},
       {{"changes", "a.ttf", "--help"}, ""},
       {{}, "no command"},
@@ -65,12 +70,17 @@ TEST(ReviewArguments, CommandLines) {
   EXPECT_EQ(defaults.codes, "all");
   EXPECT_EQ(defaults.out, "out/changes/changed.txt");
   EXPECT_TRUE(defaults.overlay.empty());
-  const ReviewArguments coverage = parseReviewArguments(cases[3].arguments);
+  EXPECT_EQ(defaults.order, ChangeOrder::Code);
+  EXPECT_EQ(defaults.minChange, 0);
+  const ChangesCommand ordered = parseReviewArguments(cases[3].arguments).changes;
+  EXPECT_EQ(ordered.order, ChangeOrder::Size);
+  EXPECT_EQ(ordered.minChange, 1.5);
+  const ReviewArguments coverage = parseReviewArguments(cases[8].arguments);
   EXPECT_EQ(coverage.verb, ReviewVerb::Coverage);
   EXPECT_EQ(coverage.coverage.index, 1);
   EXPECT_EQ(coverage.coverage.repertoire, "7016");
   EXPECT_EQ(coverage.coverage.outDir, "d");
-  EXPECT_EQ(parseReviewArguments(cases[4].arguments).verb, ReviewVerb::Help);
+  EXPECT_EQ(parseReviewArguments(cases[9].arguments).verb, ReviewVerb::Help);
 }
 
 TEST(ReviewReport, SummaryLines) {
@@ -225,6 +235,43 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
       << same.output;
   EXPECT_TRUE(readByAJob(temp.path("none.txt")).empty());
   EXPECT_FALSE(std::filesystem::exists(temp.path("none.png")));
+}
+
+// Every kind of change of the revisions, one line a code; sorted by size,
+// the code list a job reads is in the same order, largest first.
+TEST(ReviewProgram, ChangesTellsEachCodesKindAndDegree) {
+  TempDir temp;
+  const ProgramRun run = runReview("changes " + quoted(fixture("revision-1.ttf")) + " " +
+                                       quoted(fixture("revision-2.ttf")) + " --sort size --out " +
+                                       quoted(temp.path("changed.txt")) + " --min-change 1",
+                                   temp);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const struct {
+    size_t hanzi;
+    std::string line;  // after "CODE: "
+  } cases[] = {
+      {1, "metrics: advance 1000 → 1040"},
+      {3, "swapped with " + firstCodes({hanzi(4)}) + ", "},
+      {5, "removed"},
+      {6, "outline, 1.0 units, "},
+      {11, "metrics: vertical origin 880 → 930"},
+      {12, "moved from " + firstCodes({hanzi(13)}) + ", "},
+      {14, "outline and metrics, "},
+      {16, "added"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(run.output.find("\n" + firstCodes({hanzi(c.hanzi)}) + ": " + c.line), std::string::npos)
+        << c.line << "\n"
+        << run.output;
+  }
+  const CodeList written = readByAJob(temp.path("changed.txt"));
+  ASSERT_EQ(written.size(), 10u) << run.output;
+  EXPECT_EQ(written.back(), hanzi(6));
+  const size_t listed = run.output.find("changed: 10: ");
+  ASSERT_NE(listed, std::string::npos) << run.output;
+  std::vector<uint32_t> inOrder(written.begin(), written.end());
+  EXPECT_EQ(run.output.substr(listed, run.output.find('\n', listed) - listed),
+            "changed: 10: " + firstCodes(inOrder));
 }
 
 TEST(ReviewProgram, CoverageWritesTheMissingCodes) {

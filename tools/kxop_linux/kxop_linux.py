@@ -29,7 +29,7 @@ scripts/kxop adds, on Linux:
       lacks are left out with a warning. The printed pages go to DIR (default
       out/proof) as PDF and PNG at --dpi (default 150); each file written is printed.
   scripts/kxop proof NEW --ref OLD --changed [--codes RANGES|FILE|all] [--threshold N]
-        [--index N] [--old-index N] [--out DIR] [--dpi N]
+        [--min-change UNITS] [--sort size|code] [--index N] [--old-index N] [--out DIR] [--dpi N]
       A contrast sheet of only the glyphs that changed from OLD to NEW (fonts or glyph
       files; see kxop changes), the new version beside the old, after kxop changes'
       summary; with no change it prints nothing and says so.
@@ -43,7 +43,8 @@ a proof, print or test print that spooled none fails.
 
 # Options of kxop.exe and of this wrapper that take a value.
 VALUE_OPTIONS = {"--kind", "--params", "--dpi", "--paper", "--out", "--ref", "--codes", "--copies",
-                 "--pages", "--size", "--collect", "--index", "--old-index", "--threshold"}
+                 "--pages", "--size", "--collect", "--index", "--old-index", "--threshold",
+                 "--min-change", "--sort"}
 FONT_EXTENSIONS = (".ttf", ".otf", ".ttc", ".otc")
 COLLECTION_EXTENSIONS = (".ttc", ".otc")
 
@@ -210,7 +211,7 @@ def changed_proof_arguments(arguments, folder):
     command = [native_program(os.path.join("review", "kxop_review"), "kxop_review"), "changes",
                old, new, "--out", changed, "--glyphs", folder, "--index", index,
                "--old-index", old_index]
-    for option in ("--codes", "--threshold"):
+    for option in ("--codes", "--threshold", "--min-change", "--sort"):
         value = arguments.take(option)
         if value is not None:
             command += [option, value]
