@@ -1,8 +1,10 @@
 // The changed-glyph finder over two glyph files from arbitrary bytes (a
 // big-endian length, the old file, then the new one). Every code either
 // version holds lands in exactly one of the comparison's lists, each in code
-// order; a changed glyph differs in more pixels than the threshold; and a
-// version compared with itself has no change and draws nothing.
+// order; a glyph whose shape changed differs in more pixels than the
+// threshold, one whose metrics alone changed in none of its outline; moves
+// name another code the old version had; and a version compared with itself
+// has no change and draws nothing.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -57,11 +59,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(std::is_sorted(c.unchanged.begin(), c.unchanged.end()));
   FUZZ_CHECK(std::includes(c.unchanged.begin(), c.unchanged.end(), c.drawnAlike.begin(),
                            c.drawnAlike.end()));
+  const auto hadOld = [&](std::uint32_t code, std::uint32_t other) {
+    return code != other && std::binary_search(old.codes().begin(), old.codes().end(), other);
+  };
   for (std::size_t i = 0; i < c.changed.size(); ++i) {
-    FUZZ_CHECK(c.changed[i].difference.pixels > settings.threshold);
-    FUZZ_CHECK(c.changed[i].difference.area.width > 0 && c.changed[i].difference.area.height > 0);
-    FUZZ_CHECK(i == 0 || c.changed[i - 1].code < c.changed[i].code);
+    const review::ChangedGlyph& glyph = c.changed[i];
+    if (glyph.kind == review::ChangeKind::Metrics) {
+      FUZZ_CHECK(glyph.distance == 0 && glyph.perMille == 0);
+      FUZZ_CHECK(glyph.size(c.beforeEm, c.afterEm) >= 1);
+    } else {
+      FUZZ_CHECK(glyph.difference.pixels > settings.threshold);
+      FUZZ_CHECK(glyph.difference.area.width > 0 && glyph.difference.area.height > 0);
+      FUZZ_CHECK(glyph.distance >= 0 && glyph.perMille > 0);
+    }
+    if (glyph.kind == review::ChangeKind::SwappedWith ||
+        glyph.kind == review::ChangeKind::MovedFrom)
+      FUZZ_CHECK(hadOld(glyph.code, glyph.partner));
+    FUZZ_CHECK(i == 0 || c.changed[i - 1].code < glyph.code);
   }
+  for (const review::MovedGlyph& moved : c.addedFrom) FUZZ_CHECK(hadOld(moved.code, moved.from));
 
   const Comparison same = review::compareVersions(old, old, review::CodeSelection(), settings);
   FUZZ_CHECK(same.unchanged == old.codes());

@@ -1,10 +1,12 @@
 """Times `kxop changes` on two versions of a 7000-glyph CJK font: 7000
 hanzi cut from WenQuanYi Zen Hei (Debian's fonts-wqy-zenhei, 1024 units per
 em), the new version with a corner of every 35th glyph moved by one unit
-(about 200 changed glyphs). Also the worst case, where every outline differs and
+(about 200 changed glyphs). Also the worst cases, where every outline differs and
 every glyph is drawn: every glyph written again with its contours in
 reverse order, each starting at another point (the same shapes, no glyph
-changed). Prints a Markdown table: the best of three runs of each and the
+changed), and a corner of every glyph moved by 20 units (every glyph changed,
+each one's distance measured and looked for among the others); and every
+advance 10 units wider (every glyph changed, none drawn). Prints a Markdown table: the best of three runs of each and the
 counts found. scripts/bench.sh runs it (its section "changes").
 
 usage: /usr/bin/python3 changes_benchmark.py KXOP_REVIEW [WORK_DIR]
@@ -41,7 +43,8 @@ def simple(font, code):
 
 
 def make_fonts(work):
-    paths = {name: os.path.join(work, name + ".ttf") for name in ("old", "new", "rewritten")}
+    paths = {name: os.path.join(work, name + ".ttf")
+             for name in ("old", "new", "rewritten", "moved", "wider")}
     if all(os.path.exists(p) for p in paths.values()):
         return paths
     os.makedirs(work, exist_ok=True)
@@ -55,6 +58,16 @@ def make_fonts(work):
         if simple(again, code):
             rewritten(again, code)
     again.save(paths["rewritten"])
+    far = TTFont(paths["old"])
+    for code in codes:
+        if simple(far, code):
+            corner_moved(far, code, 20)
+    far.save(paths["moved"])
+    wider = TTFont(paths["old"])
+    for name in wider.getGlyphOrder():
+        advance, left = wider["hmtx"][name]
+        wider["hmtx"][name] = (advance + 10, left)
+    wider.save(paths["wider"])
     print("Made %d-glyph fonts in %s, %d glyphs altered.\n" % (len(codes), work, len(moved)))
     return paths
 
@@ -80,7 +93,9 @@ def main():
     print("| OLD against NEW | seconds (best of 3) | found |")
     print("|---|---|---|")
     for name, new in (("a corner of every 35th glyph moved", fonts["new"]),
-                      ("every glyph drawn, none changed", fonts["rewritten"])):
+                      ("every glyph drawn, none changed", fonts["rewritten"]),
+                      ("a corner of every glyph moved by 20 units", fonts["moved"]),
+                      ("every advance 10 units wider", fonts["wider"])):
         seconds, counts = timed(program, fonts["old"], new, work)
         print("| %s | %.2f | %s |" % (name, seconds, counts))
 

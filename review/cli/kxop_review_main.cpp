@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "change_order.h"
 #include "changed_glyphs.h"
 #include "code_list_file.h"
 #include "coverage.h"
@@ -88,7 +89,9 @@ int changes(const ChangesCommand& command) {
   if (!after) return fail("NEW: " + error);
   ComparisonSettings settings;
   settings.threshold = command.threshold;
-  const Comparison comparison = compareVersions(*before, *after, *selection, settings);
+  settings.minChange = command.minChange;
+  Comparison comparison = compareVersions(*before, *after, *selection, settings);
+  orderChanges(comparison, command.order);
 
   std::cout << "OLD " << command.oldFile << ": " << before->codes().size() << " codes, NEW "
             << command.newFile << ": " << after->codes().size() << " codes\n"

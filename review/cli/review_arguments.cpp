@@ -19,6 +19,22 @@ bool parseWhole(const std::string& text, long low, long high, long& value) {
   return true;
 }
 
+// A non-negative number of font units, as "20" or "0.5".
+bool parseUnits(const std::string& text, double& value) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
+  char* end = nullptr;
+  const double parsed = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !(parsed <= 32767)) return false;
+  value = parsed;
+  return true;
+}
+
+bool parseOrder(const std::string& text, ChangeOrder& order) {
+  if (text != "size" && text != "code") return false;
+  order = text == "size" ? ChangeOrder::Size : ChangeOrder::Code;
+  return true;
+}
+
 using Setter = std::function<bool(const std::string&)>;
 
 // Splits options from operands; each option takes a value.
@@ -66,6 +82,8 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
       {"--overlay", [&](const std::string& v) { return !(command.overlay = v).empty(); }},
       {"--glyphs", [&](const std::string& v) { return !(command.glyphs = v).empty(); }},
       {"--threshold", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, threshold); }},
+      {"--min-change", [&](const std::string& v) { return parseUnits(v, command.minChange); }},
+      {"--sort", [&](const std::string& v) { return parseOrder(v, command.order); }},
       {"--index", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, index); }},
       {"--old-index", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, oldIndex); }},
   };
@@ -131,8 +149,9 @@ ReviewArguments parseReviewArguments(const std::vector<std::string>& arguments) 
 
 std::string reviewUsage() {
   return "usage: kxop changes OLD NEW [--codes RANGES|FILE|all] [--out FILE] [--threshold N]\n"
-         "                            [--overlay FILE.png] [--glyphs DIR] [--index N] [--old-index "
-         "N]\n"
+         "                            [--min-change UNITS] [--sort size|code] [--overlay "
+         "FILE.png]\n"
+         "                            [--glyphs DIR] [--index N] [--old-index N]\n"
          "       kxop coverage FONT [--repertoire gb2312|7016|7075|FILE] [--index N] [--out DIR]\n"
          "\n"
          "changes  compares the glyphs of every code both versions map (fonts: TTF, OTF, a TTC "
@@ -143,7 +162,15 @@ std::string reviewUsage() {
          "         A glyph has changed when its outline differs and, drawn at 600 dpi and 120 pt,\n"
          "         more than N pixels differ (default " +
          std::to_string(kDefaultThreshold) +
-         "). --overlay draws the changed glyphs one over\n"
+         "), and its advance, side bearings or vertical\n"
+         "         metrics changed when they differ by a unit. Each code is told by kind "
+         "(outline,\n"
+         "         metrics, both, swapped with, moved from, added, removed) and degree (the "
+         "largest\n"
+         "         distance between the outlines in font units, the area where they differ in\n"
+         "         thousandths of the em square). --min-change UNITS leaves out smaller changes;\n"
+         "         --sort size lists (and writes) the largest first, --sort code (the default) in\n"
+         "         code order. --overlay draws the changed glyphs one over\n"
          "         the other: red the old one only, blue the new one only, black both.\n"
          "         --glyphs writes the changed glyphs of each version as DIR/old@OLD.vecx and\n"
          "         DIR/new@NEW.vecx (OLD and NEW their file names), for a sheet of them.\n"

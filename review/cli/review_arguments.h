@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "change_order.h"
 #include "glyph_comparison.h"
 
 namespace review {
@@ -15,6 +16,8 @@ struct ChangesCommand {
   std::string codes = "all";  // ranges, a code list file or "all"
   std::string out = "out/changes/changed.txt";
   int threshold = kDefaultThreshold;
+  double minChange = 0;  // font units
+  ChangeOrder order = ChangeOrder::Code;
   std::string overlay;  // empty: none
   std::string glyphs;   // a folder for the changed glyphs of each version; empty: none
 };

@@ -1,5 +1,8 @@
 #include "review_report.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "code_list_file.h"
 
 namespace review {
@@ -12,6 +15,41 @@ std::string countLine(const char* what, const std::vector<uint32_t>& codes) {
   return line + "\n";
 }
 
+std::string fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+void addChange(std::vector<std::string>& parts, const char* what, int before, int after) {
+  if (before != after)
+    parts.push_back(std::string(what) + " " + std::to_string(before) + " → " +
+                    std::to_string(after));
+}
+
+// The metrics that changed, old → new in each version's own units.
+std::string metricsText(const ChangedGlyph& glyph) {
+  const GlyphMetrics& a = glyph.beforeMetrics;
+  const GlyphMetrics& b = glyph.afterMetrics;
+  std::vector<std::string> parts;
+  addChange(parts, "advance", a.advance, b.advance);
+  if (glyph.shift != 0) {
+    addChange(parts, "left side bearing", a.left, b.left);
+    addChange(parts, "right side bearing", a.right, b.right);
+  }
+  if (a.vertical && b.vertical) {
+    addChange(parts, "vertical advance", a.vertical->advance, b.vertical->advance);
+    addChange(parts, "vertical origin", a.vertical->origin, b.vertical->origin);
+  }
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+std::string degreeText(const ChangedGlyph& glyph) {
+  return fixed(glyph.distance, 1) + " units, " + fixed(glyph.perMille, 2) + "‰";
+}
+
 }  // namespace
 
 std::string firstCodes(const std::vector<uint32_t>& codes, size_t shown) {
@@ -22,6 +60,22 @@ std::string firstCodes(const std::vector<uint32_t>& codes, size_t shown) {
   return text;
 }
 
+std::string changeText(const ChangedGlyph& glyph) {
+  switch (glyph.kind) {
+    case ChangeKind::Outline:
+      return "outline, " + degreeText(glyph);
+    case ChangeKind::Metrics:
+      return "metrics: " + metricsText(glyph);
+    case ChangeKind::OutlineAndMetrics:
+      return "outline and metrics, " + degreeText(glyph) + "; " + metricsText(glyph);
+    case ChangeKind::SwappedWith:
+      return "swapped with " + hexCode(glyph.partner) + ", " + degreeText(glyph);
+    case ChangeKind::MovedFrom:
+      return "moved from " + hexCode(glyph.partner) + ", " + degreeText(glyph);
+  }
+  return "";
+}
+
 std::string changesSummary(const Comparison& comparison) {
   std::vector<uint32_t> changed;
   for (const ChangedGlyph& glyph : comparison.changed) changed.push_back(glyph.code);
@@ -29,14 +83,30 @@ std::string changesSummary(const Comparison& comparison) {
   text += countLine("only in NEW", comparison.onlyAfter);
   text += countLine("changed", changed);
   text += "unchanged: " + std::to_string(comparison.unchanged.size());
-  if (!comparison.drawnAlike.empty()) {
-    text +=
-        " (" + std::to_string(comparison.drawnAlike.size()) + " written differently, drawn alike)";
-  }
-  text += "\n";
+  std::vector<std::string> notes;
+  if (!comparison.drawnAlike.empty())
+    notes.push_back(std::to_string(comparison.drawnAlike.size()) +
+                    " written differently, drawn alike");
+  if (!comparison.reencoded.empty())
+    notes.push_back(std::to_string(comparison.reencoded.size()) + " re-encoded, the same shape");
+  if (!comparison.belowMinChange.empty())
+    notes.push_back(std::to_string(comparison.belowMinChange.size()) +
+                    " changed less than --min-change");
+  for (size_t i = 0; i < notes.size(); ++i) text += (i == 0 ? " (" : "; ") + notes[i];
+  text += notes.empty() ? "\n" : ")\n";
   for (const UncomparableGlyph& glyph : comparison.uncomparable) {
     text += "not compared: " + hexCode(glyph.code) + ": " + glyph.reason + "\n";
   }
+  for (const ChangedGlyph& glyph : comparison.changed)
+    text += hexCode(glyph.code) + ": " + changeText(glyph) + "\n";
+  for (uint32_t code : comparison.onlyAfter) {
+    const auto moved = std::find_if(comparison.addedFrom.begin(), comparison.addedFrom.end(),
+                                    [code](const MovedGlyph& m) { return m.code == code; });
+    text += hexCode(code) + ": added" +
+            (moved == comparison.addedFrom.end() ? "" : ", moved from " + hexCode(moved->from)) +
+            "\n";
+  }
+  for (uint32_t code : comparison.onlyBefore) text += hexCode(code) + ": removed\n";
   return text;
 }
 

@@ -14,8 +14,15 @@ namespace review {
 // "4E00 4E01 4E03 (and 17 more)".
 std::string firstCodes(const std::vector<uint32_t>& codes, size_t shown = 20);
 
+// What changed at a code and by how much: "outline, 20.0 units, 1.25‰",
+// "metrics: advance 1000 → 1040", "swapped with 4E01, 310.0 units, 95.10‰".
+std::string changeText(const ChangedGlyph& glyph);
+
 // The summary of a comparison, a line each: codes only in OLD, only in NEW,
-// changed, unchanged, and those that could not be compared.
+// changed, unchanged, and those that could not be compared; then a line per
+// code that changed, was added or removed ("4E2D: outline, ..."), the
+// changed ones in the comparison's order, then the added and the removed
+// ones.
 std::string changesSummary(const Comparison& comparison);
 
 // "gb2312: 6760 of 6763 codes mapped, 3 missing: 4E00 ..."

@@ -1,10 +1,15 @@
 #include "glyph_comparison.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <thread>
+
+#include "glyph_moves.h"
+#include "outline_distance.h"
 
 namespace review {
 
@@ -19,14 +24,129 @@ constexpr int kCoverageStep = 32;
 struct Extracted {
   std::vector<suite::Glyph> glyphs;
   std::vector<std::optional<std::string>> errors;
+  std::vector<std::optional<VerticalMetrics>> vertical;
+  std::vector<std::optional<uint32_t>> indices;
 };
 
-Extracted extractAll(const GlyphVersion& version, const std::vector<uint32_t>& codes) {
+Extracted extractAll(const GlyphVersion& version, const std::vector<uint32_t>& codes,
+                     bool vertical) {
   Extracted out;
   out.glyphs.resize(codes.size());
   out.errors.resize(codes.size());
-  for (size_t i = 0; i < codes.size(); ++i) out.errors[i] = version.glyph(codes[i], out.glyphs[i]);
+  out.vertical.resize(codes.size());
+  out.indices.resize(codes.size());
+  for (size_t i = 0; i < codes.size(); ++i) {
+    out.errors[i] = version.glyph(codes[i], out.glyphs[i]);
+    if (vertical) out.vertical[i] = version.verticalMetrics(codes[i]);
+    out.indices[i] = version.glyphIndex(codes[i]);
+  }
   return out;
+}
+
+// The glyphs that could be read.
+std::vector<suite::Glyph> readGlyphs(Extracted extracted) {
+  std::vector<suite::Glyph> glyphs;
+  for (size_t i = 0; i < extracted.glyphs.size(); ++i)
+    if (!extracted.errors[i]) glyphs.push_back(std::move(extracted.glyphs[i]));
+  return glyphs;
+}
+
+GlyphMetrics metricsAt(const Extracted& extracted, size_t i) {
+  GlyphMetrics metrics = metricsOf(extracted.glyphs[i]);
+  metrics.vertical = extracted.vertical[i];
+  return metrics;
+}
+
+// How a glyph's outline compares: drawn at the origins, and, when that
+// differs, with the old one moved sideways onto the new one's left side.
+struct OutlineComparison {
+  std::optional<PixelDifference> atOrigin;
+  bool sameShape = false;
+  int shift = 0;  // units of the new em the old outline was moved by to match
+  double distance = 0;
+};
+
+suite::Glyph movedSideways(suite::Glyph glyph, int dx) {
+  for (suite::Contour& contour : glyph.contours)
+    for (suite::Point& p : contour) p.x = static_cast<int16_t>(p.x + dx);
+  return glyph;
+}
+
+// Whether the points of both span the same width and the same heights, as
+// an outline moved sideways as a whole does (within a unit of rounding
+// between two ems).
+bool sameExtent(const suite::Glyph& before, uint16_t beforeEm, const suite::Glyph& after,
+                uint16_t afterEm) {
+  const auto extent = [](const suite::Glyph& glyph, double scale) {
+    std::array<double, 3> e{};  // width, bottom, top
+    double left = 0;
+    bool first = true;
+    for (const suite::Contour& contour : glyph.contours) {
+      for (const suite::Point& p : contour) {
+        const double x = p.x * scale, y = p.y * scale;
+        if (first) {
+          left = x;
+          e = {x, y, y};
+        }
+        left = std::min(left, x);
+        e = {std::max(e[0], x), std::min(e[1], y), std::max(e[2], y)};
+        first = false;
+      }
+    }
+    e[0] -= left;
+    return e;
+  };
+  const std::array<double, 3> a = extent(before, static_cast<double>(afterEm) / beforeEm);
+  const std::array<double, 3> b = extent(after, 1);
+  const double tolerance = beforeEm == afterEm ? 0 : 1;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > tolerance) return false;
+  return true;
+}
+
+// Glyphs are drawn within three em around the origin.
+PixelWindow drawingLimit(int pixelsPerEm) {
+  return {-pixelsPerEm, 2L * pixelsPerEm, 3L * pixelsPerEm, 3L * pixelsPerEm};
+}
+
+PixelWindow widened(const PixelWindow& window) {
+  return {window.left - 1, window.top + 1, window.width + 2, window.height + 2};
+}
+
+OutlineComparison compareOutlines(const suite::Glyph& before, uint16_t beforeEm,
+                                  const suite::Glyph& after, uint16_t afterEm,
+                                  const ComparisonSettings& settings,
+                                  OutlineRasterizer& rasterizer) {
+  OutlineComparison outcome;
+  outcome.atOrigin =
+      differingPixels(before, beforeEm, after, afterEm, settings.pixelsPerEm, rasterizer);
+  if (!outcome.atOrigin) return outcome;
+  if (outcome.atOrigin->pixels <= settings.threshold) {
+    outcome.sameShape = true;
+    return outcome;
+  }
+  const int beforeLeft = suite::scaleToEm(metricsOf(before).left, beforeEm, afterEm);
+  const int shift = metricsOf(after).left - beforeLeft;
+  const int shiftBefore =
+      static_cast<int>(std::lround(static_cast<double>(shift) * beforeEm / afterEm));
+  if (shiftBefore != 0 && sameExtent(before, beforeEm, after, afterEm)) {
+    const std::optional<PixelDifference> moved =
+        differingPixels(movedSideways(before, shiftBefore), beforeEm, after, afterEm,
+                        settings.pixelsPerEm, rasterizer);
+    if (moved && moved->pixels <= settings.threshold) {
+      outcome.sameShape = true;
+      outcome.shift = shift;
+      return outcome;
+    }
+  }
+  // In tenths of a unit, as the summary shows it and --min-change takes it.
+  const double ppem = settings.pixelsPerEm;
+  const double distance =
+      largestDistance(before, ppem / beforeEm, after, ppem / afterEm,
+                      widened(outcome.atOrigin->area), drawingLimit(settings.pixelsPerEm)) *
+      afterEm / ppem;
+  outcome.distance = std::round(distance * 10) / 10;
+  return outcome;
 }
 
 // Runs work(i) for every i below count on up to `threads` threads, each
@@ -53,7 +173,7 @@ std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint1
                                                int pixelsPerEm, OutlineRasterizer& rasterizer) {
   const double beforeScale = static_cast<double>(pixelsPerEm) / beforeEm;
   const double afterScale = static_cast<double>(pixelsPerEm) / afterEm;
-  const PixelWindow limit{-pixelsPerEm, 2L * pixelsPerEm, 3L * pixelsPerEm, 3L * pixelsPerEm};
+  const PixelWindow limit = drawingLimit(pixelsPerEm);
   const PixelWindow window =
       clip(unite(boundsOf(before, beforeScale), boundsOf(after, afterScale)), limit);
   // Kept from call to call: pages of a megabyte are not mapped afresh each time.
@@ -71,7 +191,12 @@ std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint1
     const uint8_t* pb = b.coverage.data() + y * window.width;
     // A plain count first (the compiler makes it vector code); most rows have none.
     int inRow = 0;
-    for (long x = 0; x < window.width; ++x) inRow += differs(pa[x], pb[x]);
+    int coverage = 0;
+    for (long x = 0; x < window.width; ++x) {
+      inRow += differs(pa[x], pb[x]);
+      coverage += std::abs(pa[x] - pb[x]);
+    }
+    difference.differingArea += coverage / 255.0;
     if (inRow == 0) continue;
     long first = 0, last = window.width - 1;
     while (!differs(pa[first], pb[first])) ++first;
@@ -86,6 +211,12 @@ std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint1
     difference.area = {window.left + left, window.top - top, right - left + 1, bottom - top + 1};
   }
   return difference;
+}
+
+double ChangedGlyph::size(uint16_t beforeEm, uint16_t afterEm) const {
+  return std::max({distance, static_cast<double>(std::abs(shift)),
+                   static_cast<double>(spacingChange(
+                       scaledMetrics(beforeMetrics, beforeEm, afterEm), afterMetrics))});
 }
 
 Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after,
@@ -113,10 +244,16 @@ Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after
   }
 
   // Each version's face reads on a thread of its own.
-  Extracted old;
-  std::thread reader([&] { old = extractAll(before, common); });
-  const Extracted now = extractAll(after, common);
+  const bool vertical = before.hasVerticalMetrics() && after.hasVerticalMetrics();
+  Extracted old, removed;
+  std::thread reader([&] {
+    old = extractAll(before, common, vertical);
+    removed = extractAll(before, result.onlyBefore, false);
+  });
+  Extracted now = extractAll(after, common, vertical);
+  result.added = readGlyphs(extractAll(after, result.onlyAfter, false));
   reader.join();
+  result.removed = readGlyphs(std::move(removed));
 
   std::vector<size_t> candidates;
   std::vector<std::string> problems(common.size());
@@ -128,29 +265,64 @@ Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after
       candidates.push_back(i);
     }
   }
-  std::vector<std::optional<PixelDifference>> differences(common.size(), PixelDifference());
-  forEachInParallel(
-      candidates.size(), settings.threads, [&](size_t k, OutlineRasterizer& rasterizer) {
-        const size_t i = candidates[k];
-        differences[i] = differingPixels(old.glyphs[i], result.beforeEm, now.glyphs[i],
-                                         result.afterEm, settings.pixelsPerEm, rasterizer);
-      });
+  std::vector<OutlineComparison> outlines(common.size());
+  for (OutlineComparison& outline : outlines) {
+    outline.atOrigin = PixelDifference();
+    outline.sameShape = true;
+  }
+  forEachInParallel(candidates.size(), settings.threads,
+                    [&](size_t k, OutlineRasterizer& rasterizer) {
+                      const size_t i = candidates[k];
+                      outlines[i] = compareOutlines(old.glyphs[i], result.beforeEm, now.glyphs[i],
+                                                    result.afterEm, settings, rasterizer);
+                    });
 
   size_t nextCandidate = 0;
   for (size_t i = 0; i < common.size(); ++i) {
     const bool candidate = nextCandidate < candidates.size() && candidates[nextCandidate] == i;
     nextCandidate += candidate;
-    if (!differences[i]) problems[i] = "FreeType cannot draw the outlines";
+    const OutlineComparison& outline = outlines[i];
+    if (!outline.atOrigin) problems[i] = "FreeType cannot draw the outlines";
     if (!problems[i].empty()) {
       result.uncomparable.push_back({common[i], problems[i]});
-    } else if (differences[i]->pixels > settings.threshold) {
-      result.changed.push_back(
-          {common[i], *differences[i], std::move(old.glyphs[i]), std::move(now.glyphs[i])});
-    } else {
-      result.unchanged.push_back(common[i]);
-      if (candidate) result.drawnAlike.push_back(common[i]);
+      continue;
     }
+    ChangedGlyph glyph;
+    glyph.code = common[i];
+    glyph.difference = *outline.atOrigin;
+    glyph.beforeMetrics = metricsAt(old, i);
+    glyph.afterMetrics = metricsAt(now, i);
+    glyph.shift = outline.shift;
+    glyph.distance = outline.distance;
+    glyph.perMille = outline.sameShape
+                         ? 0
+                         : outline.atOrigin->differingArea * 1000 /
+                               (static_cast<double>(settings.pixelsPerEm) * settings.pixelsPerEm);
+    const int spacing =
+        std::max(std::abs(glyph.shift),
+                 spacingChange(scaledMetrics(glyph.beforeMetrics, result.beforeEm, result.afterEm),
+                               glyph.afterMetrics));
+    const bool shapeCounts = !outline.sameShape && glyph.distance >= settings.minChange;
+    const bool metricsCount = spacing > 0 && spacing >= settings.minChange;
+    if (shapeCounts || metricsCount) {
+      glyph.kind = !shapeCounts   ? ChangeKind::Metrics
+                   : metricsCount ? ChangeKind::OutlineAndMetrics
+                                  : ChangeKind::Outline;
+      glyph.before = std::move(old.glyphs[i]);
+      glyph.after = std::move(now.glyphs[i]);
+      result.changed.push_back(std::move(glyph));
+      continue;
+    }
+    result.unchanged.push_back(common[i]);
+    if (!outline.sameShape || spacing > 0) {
+      result.belowMinChange.push_back(common[i]);
+    } else if (candidate) {
+      result.drawnAlike.push_back(common[i]);
+    }
+    if (old.indices[i] && now.indices[i] && *old.indices[i] != *now.indices[i])
+      result.reencoded.push_back(common[i]);
   }
+  if (result.beforeEm == result.afterEm) findMoves(result, settings.threshold);
   return result;
 }
 

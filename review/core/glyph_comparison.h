@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "code_selection.h"
+#include "glyph_metrics.h"
 #include "glyph_set.h"
 #include "glyph_version.h"
 #include "outline_raster.h"
@@ -26,9 +27,11 @@ constexpr int kDefaultThreshold = 2;
 // How two drawings of a glyph differ: the pixels whose coverage differs by
 // more than an eighth, and the smallest window that holds them (in glyph
 // space at the drawing's size; empty when none does).
+// The differing area sums every pixel's difference of coverage, in pixels.
 struct PixelDifference {
   int pixels = 0;
   PixelWindow area;
+  double differingArea = 0;
 };
 
 // The glyphs drawn at pixelsPerEm pixels per em of each one's own font,
@@ -40,15 +43,53 @@ std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint1
 
 struct ComparisonSettings {
   int threshold = kDefaultThreshold;
+  // A change smaller than this many font units (of the new version's em)
+  // does not count: outlines that lie closer, metrics that differ less.
+  double minChange = 0;
   int pixelsPerEm = kProofingPixelsPerEm;
   unsigned threads = 0;  // 0: one per processor
 };
 
+// What changed at a code both versions map. An outline moved sideways as a
+// whole, the same shape, has changed its side bearings only; the bearings
+// of an outline that changed shape follow from it and are not told apart.
+enum class ChangeKind {
+  Outline,            // the shape
+  Metrics,            // the advance, the side bearings or the vertical metrics
+  OutlineAndMetrics,  // the shape and the advance or the vertical metrics
+  SwappedWith,        // each of two codes has the other's old glyph
+  MovedFrom,          // the code has the old glyph of `partner`, which has it no more
+};
+
 struct ChangedGlyph {
   uint32_t code = 0;
-  PixelDifference difference;  // at settings.pixelsPerEm
+  PixelDifference difference;  // at settings.pixelsPerEm, the origins one on the other
   suite::Glyph before;
   suite::Glyph after;
+  ChangeKind kind = ChangeKind::Outline;
+  uint32_t partner = 0;        // of SwappedWith and MovedFrom
+  GlyphMetrics beforeMetrics;  // in the old version's em
+  GlyphMetrics afterMetrics;
+  // How far the outline moved sideways, the same shape, in units of the new
+  // version's em: the change of its left side bearing.
+  int shift = 0;
+  // The largest distance between the outlines where they are drawn
+  // differently, in tenths of a unit of the new version's em (0 when only
+  // metrics changed), and the area where they differ, in thousandths of the
+  // em square.
+  double distance = 0;
+  double perMille = 0;
+
+  // How much it changed, in units of the new version's em: the larger of
+  // the outlines' distance and the metrics' largest change.
+  double size(uint16_t beforeEm, uint16_t afterEm) const;
+};
+
+// A code only the new version maps whose glyph is the old glyph of a code
+// that has it no more.
+struct MovedGlyph {
+  uint32_t code = 0;
+  uint32_t from = 0;
 };
 
 struct UncomparableGlyph {
@@ -61,10 +102,18 @@ struct UncomparableGlyph {
 struct Comparison {
   std::vector<uint32_t> onlyBefore;
   std::vector<uint32_t> onlyAfter;
+  std::vector<MovedGlyph> addedFrom;  // of onlyAfter
+  // The glyphs of onlyBefore and of onlyAfter that could be read.
+  std::vector<suite::Glyph> removed;
+  std::vector<suite::Glyph> added;
   std::vector<ChangedGlyph> changed;
   std::vector<uint32_t> unchanged;
   // Unchanged codes whose outlines differ, drawn within the threshold.
   std::vector<uint32_t> drawnAlike;
+  // Unchanged codes of fonts that map them to another glyph than before.
+  std::vector<uint32_t> reencoded;
+  // Unchanged codes whose change is smaller than settings.minChange.
+  std::vector<uint32_t> belowMinChange;
   std::vector<UncomparableGlyph> uncomparable;
   uint16_t beforeEm = 0;
   uint16_t afterEm = 0;
@@ -72,8 +121,13 @@ struct Comparison {
 };
 
 // Compares every code of the selection that both versions map: equal
-// outlines (contours and points, at one em) are unchanged, others are drawn
-// and changed when more than settings.threshold pixels differ.
+// outlines (contours and points, at one em) are the same shape; others are
+// drawn, and differ in shape when more than settings.threshold pixels
+// differ, both at their origins and with the old one moved sideways to the
+// new one's left side bearing. Metrics are compared in the new version's
+// em. Glyphs that changed shape, and glyphs only in NEW, are looked for
+// among the old glyphs of other codes (of one em, by their bounds and then
+// by drawing).
 Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after,
                            const CodeSelection& selection, const ComparisonSettings& settings = {});
 

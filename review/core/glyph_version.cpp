@@ -83,4 +83,23 @@ std::optional<std::string> GlyphVersion::glyph(uint32_t code, suite::Glyph& glyp
   return std::nullopt;
 }
 
+bool GlyphVersion::hasVerticalMetrics() const { return face_ && FT_HAS_VERTICAL(face_->face()); }
+
+std::optional<VerticalMetrics> GlyphVersion::verticalMetrics(uint32_t code) const {
+  if (!hasVerticalMetrics()) return std::nullopt;
+  const FT_Face face = face_->face();
+  const FT_UInt index = FT_Get_Char_Index(face, code);
+  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
+    return std::nullopt;
+  const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+  // The top side bearing counts from the outline's top up to the origin.
+  return VerticalMetrics{static_cast<int>(metrics.vertAdvance),
+                         static_cast<int>(metrics.horiBearingY + metrics.vertBearingY)};
+}
+
+std::optional<uint32_t> GlyphVersion::glyphIndex(uint32_t code) const {
+  if (!face_) return std::nullopt;
+  return FT_Get_Char_Index(face_->face(), code);
+}
+
 }  // namespace review

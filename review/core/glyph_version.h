@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "font_face.h"
+#include "glyph_metrics.h"
 #include "glyph_set.h"
 
 namespace review {
@@ -33,6 +34,12 @@ class GlyphVersion {
   int16_t descender() const { return descender_; }
   // The glyph of a code the version maps, or why it has none.
   std::optional<std::string> glyph(uint32_t code, suite::Glyph& glyph) const;
+  // Whether glyphs have vertical metrics: a font's vertical metrics table.
+  bool hasVerticalMetrics() const;
+  // The vertical metrics of a code's glyph, of a version that has them.
+  std::optional<VerticalMetrics> verticalMetrics(uint32_t code) const;
+  // Which glyph of a font a code maps to; nullopt for a glyph file.
+  std::optional<uint32_t> glyphIndex(uint32_t code) const;
 
  private:
   GlyphVersion() = default;

@@ -35,7 +35,7 @@ constexpr uint8_t kNewOnly[3] = {0, 0, 255};
 constexpr uint8_t kChangedArea[3] = {0, 160, 0};
 
 // Writes the changed glyphs of a comparison as a PNG contact sheet, one cell
-// each in code order, the old and the new glyph one over the other at their
+// each in the comparison's order, the old and the new glyph one over the other at their
 // origins, both scaled to the layout's em. Codes are set in labelFont.
 // False, with the reason in error, when there is no changed glyph, the
 // label font cannot be opened or the file cannot be written.

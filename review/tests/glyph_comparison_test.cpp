@@ -38,8 +38,8 @@ std::filesystem::path madeGlyphFile(const std::filesystem::path& font,
   return file;
 }
 
-// The set of a version's glyphs, every coordinate times `factor`, in an em
-// `factor` times as large.
+// The set of a version's glyphs, every coordinate and advance times
+// `factor`, in an em `factor` times as large.
 suite::GlyphSet scaledSet(const GlyphVersion& version, int factor) {
   suite::GlyphSet set;
   set.format = suite::GlyphFileFormat::Vlb;
@@ -47,6 +47,7 @@ suite::GlyphSet scaledSet(const GlyphVersion& version, int factor) {
   for (uint32_t code : version.codes()) {
     suite::Glyph glyph;
     EXPECT_FALSE(version.glyph(code, glyph));
+    glyph.advance = static_cast<uint16_t>(glyph.advance * factor);
     for (suite::Contour& contour : glyph.contours) {
       for (suite::Point& p : contour) {
         p.x = static_cast<int16_t>(p.x * factor);

@@ -29,6 +29,11 @@ TEST(ReviewArguments, CommandLines) {
         "--old-index=1"},
        ""},
       {{"changes", "a.ttf", "b.ttf", "--out", "x.txt", "--overlay=x.png"}, ""},
+      {{"changes", "a.ttf", "b.ttf", "--sort", "size", "--min-change=1.5"}, ""},
+      {{"changes", "a", "b", "--sort", "big"}, "bad value for --sort: big"},
+      {{"changes", "a", "b", "--min-change", "-1"}, "bad value for --min-change: -1"},
+      {{"changes", "a", "b", "--min-change", "1e9"}, "bad value for --min-change: 1e9"},
+      {{"changes", "a", "b", "--min-change", "."}, "bad value for --min-change: ."},
       {{"coverage", "a.ttc", "--index=1", "--repertoire", "7016", "--out", "d"}, ""},
       {{"changes", "a.ttf", "--help"}, ""},
       {{}, "no command"},
@@ -65,12 +70,17 @@ TEST(ReviewArguments, CommandLines) {
   EXPECT_EQ(defaults.codes, "all");
   EXPECT_EQ(defaults.out, "out/changes/changed.txt");
   EXPECT_TRUE(defaults.overlay.empty());
-  const ReviewArguments coverage = parseReviewArguments(cases[3].arguments);
+  EXPECT_EQ(defaults.order, ChangeOrder::Code);
+  EXPECT_EQ(defaults.minChange, 0);
+  const ChangesCommand ordered = parseReviewArguments(cases[3].arguments).changes;
+  EXPECT_EQ(ordered.order, ChangeOrder::Size);
+  EXPECT_EQ(ordered.minChange, 1.5);
+  const ReviewArguments coverage = parseReviewArguments(cases[8].arguments);
   EXPECT_EQ(coverage.verb, ReviewVerb::Coverage);
   EXPECT_EQ(coverage.coverage.index, 1);
   EXPECT_EQ(coverage.coverage.repertoire, "7016");
   EXPECT_EQ(coverage.coverage.outDir, "d");
-  EXPECT_EQ(parseReviewArguments(cases[4].arguments).verb, ReviewVerb::Help);
+  EXPECT_EQ(parseReviewArguments(cases[9].arguments).verb, ReviewVerb::Help);
 }
 
 TEST(ReviewReport, SummaryLines) {
@@ -80,17 +90,55 @@ TEST(ReviewReport, SummaryLines) {
 
   Comparison comparison;
   comparison.onlyBefore = {0x4E00};
-  comparison.changed.push_back({0x4E2D, {}, {}, {}});
-  comparison.changed.push_back({0x6587, {}, {}, {}});
+  comparison.onlyAfter = {0x4E05, 0x4E06};
+  comparison.addedFrom = {{0x4E06, 0x4E00}};
   comparison.unchanged = {0x4E01, 0x4E02, 0x4E03};
   comparison.drawnAlike = {0x4E02};
+  comparison.reencoded = {0x4E01, 0x4E02};
   comparison.uncomparable = {{0x4E04, "NEW: the glyph has no outline"}};
+  const auto changed = [&](uint32_t code, ChangeKind kind) -> ChangedGlyph& {
+    comparison.changed.emplace_back();
+    ChangedGlyph& glyph = comparison.changed.back();
+    glyph.code = code;
+    glyph.kind = kind;
+    glyph.beforeMetrics = glyph.afterMetrics = {1000, 50, 30, VerticalMetrics{1000, 880}};
+    return glyph;
+  };
+  ChangedGlyph& moved = changed(0x4E2D, ChangeKind::Outline);
+  moved.distance = 19.96;
+  moved.perMille = 1.234;
+  changed(0x6587, ChangeKind::Metrics).afterMetrics.advance = 1040;
+  ChangedGlyph& shifted = changed(0x6588, ChangeKind::Metrics);
+  shifted.shift = 30;
+  shifted.afterMetrics.left = 80;
+  shifted.afterMetrics.right = 0;
+  changed(0x6589, ChangeKind::Metrics).afterMetrics.vertical = VerticalMetrics{1000, 930};
+  ChangedGlyph& both = changed(0x658A, ChangeKind::OutlineAndMetrics);
+  both.distance = 20;
+  both.afterMetrics = {970, 40, 20, VerticalMetrics{1000, 880}};  // bearings follow the outline
+  changed(0x658B, ChangeKind::SwappedWith).partner = 0x658C;
+  changed(0x658D, ChangeKind::MovedFrom).partner = 0x4E00;
   EXPECT_EQ(changesSummary(comparison),
             "only in OLD: 1: 4E00\n"
-            "only in NEW: 0\n"
-            "changed: 2: 4E2D 6587\n"
-            "unchanged: 3 (1 written differently, drawn alike)\n"
-            "not compared: 4E04: NEW: the glyph has no outline\n");
+            "only in NEW: 2: 4E05 4E06\n"
+            "changed: 7: 4E2D 6587 6588 6589 658A 658B 658D\n"
+            "unchanged: 3 (1 written differently, drawn alike; 2 re-encoded, the same shape)\n"
+            "not compared: 4E04: NEW: the glyph has no outline\n"
+            "4E2D: outline, 20.0 units, 1.23‰\n"
+            "6587: metrics: advance 1000 → 1040\n"
+            "6588: metrics: left side bearing 50 → 80, right side bearing 30 → 0\n"
+            "6589: metrics: vertical origin 880 → 930\n"
+            "658A: outline and metrics, 20.0 units, 0.00‰; advance 1000 → 970\n"
+            "658B: swapped with 658C, 0.0 units, 0.00‰\n"
+            "658D: moved from 4E00, 0.0 units, 0.00‰\n"
+            "4E05: added\n"
+            "4E06: added, moved from 4E00\n"
+            "4E00: removed\n");
+  comparison.belowMinChange = {0x4E03};
+  EXPECT_NE(changesSummary(comparison)
+                .find("unchanged: 3 (1 written differently, drawn alike; 2 re-encoded, the same "
+                      "shape; 1 changed less than --min-change)\n"),
+            std::string::npos);
   EXPECT_EQ(coverageLine("gb2312", {6763, 6761, {0x554A, 0x9F44}, {}}),
             "gb2312: 6761 of 6763 codes mapped, 2 missing: 554A 9F44\n");
 }
@@ -187,6 +235,43 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
       << same.output;
   EXPECT_TRUE(readByAJob(temp.path("none.txt")).empty());
   EXPECT_FALSE(std::filesystem::exists(temp.path("none.png")));
+}
+
+// Every kind of change of the revisions, one line a code; sorted by size,
+// the code list a job reads is in the same order, largest first.
+TEST(ReviewProgram, ChangesTellsEachCodesKindAndDegree) {
+  TempDir temp;
+  const ProgramRun run = runReview("changes " + quoted(fixture("revision-1.ttf")) + " " +
+                                       quoted(fixture("revision-2.ttf")) + " --sort size --out " +
+                                       quoted(temp.path("changed.txt")) + " --min-change 1",
+                                   temp);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const struct {
+    size_t hanzi;
+    std::string line;  // after "CODE: "
+  } cases[] = {
+      {1, "metrics: advance 1000 → 1040"},
+      {3, "swapped with " + firstCodes({hanzi(4)}) + ", "},
+      {5, "removed"},
+      {6, "outline, 1.0 units, "},
+      {11, "metrics: vertical origin 880 → 930"},
+      {12, "moved from " + firstCodes({hanzi(13)}) + ", "},
+      {14, "outline and metrics, "},
+      {16, "added"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(run.output.find("\n" + firstCodes({hanzi(c.hanzi)}) + ": " + c.line), std::string::npos)
+        << c.line << "\n"
+        << run.output;
+  }
+  const CodeList written = readByAJob(temp.path("changed.txt"));
+  ASSERT_EQ(written.size(), 10u) << run.output;
+  EXPECT_EQ(written.back(), hanzi(6));
+  const size_t listed = run.output.find("changed: 10: ");
+  ASSERT_NE(listed, std::string::npos) << run.output;
+  std::vector<uint32_t> inOrder(written.begin(), written.end());
+  EXPECT_EQ(run.output.substr(listed, run.output.find('\n', listed) - listed),
+            "changed: 10: " + firstCodes(inOrder));
 }
 
 TEST(ReviewProgram, CoverageWritesTheMissingCodes) {

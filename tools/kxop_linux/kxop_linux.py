@@ -32,7 +32,7 @@ scripts/kxop adds, on Linux:
       A variable font prints its default instance, or --instance NAME, or --axis
       TAG=VALUE,... (as wght=700) over it.
   scripts/kxop proof NEW --ref OLD --changed [--codes RANGES|FILE|all] [--threshold N]
-        [--index N] [--old-index N] [--out DIR] [--dpi N]
+        [--min-change UNITS] [--sort size|code] [--index N] [--old-index N] [--out DIR] [--dpi N]
       A contrast sheet of only the glyphs that changed from OLD to NEW (fonts or glyph
       files; see kxop changes), the new version beside the old, after kxop changes'
       summary; with no change it prints nothing and says so.
@@ -47,7 +47,7 @@ a proof, print or test print that spooled none fails.
 # Options of kxop.exe and of this wrapper that take a value.
 VALUE_OPTIONS = {"--kind", "--params", "--dpi", "--paper", "--out", "--ref", "--codes", "--copies",
                  "--pages", "--size", "--collect", "--index", "--old-index", "--threshold",
-                 "--instance", "--axis"}
+                 "--instance", "--axis", "--min-change", "--sort"}
 # The most glyphs one built font carries at index codes (U+4E00 up to the
 # surrogates): a proof of more codes is split into jobs of at most this many.
 # OUTPUT_PRINT_CODES_PER_JOB sets fewer, so that tests split small fonts.
@@ -363,7 +363,7 @@ def changed_proof_arguments(arguments, folder):
     command = [native_program(os.path.join("review", "kxop_review"), "kxop_review"), "changes",
                old, new, "--out", changed, "--glyphs", folder, "--index", index,
                "--old-index", old_index]
-    for option in ("--codes", "--threshold"):
+    for option in ("--codes", "--threshold", "--min-change", "--sort"):
         value = arguments.take(option)
         if value is not None:
             command += [option, value]

@@ -1,0 +1,225 @@
+#include "outline_distance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace review {
+
+namespace {
+
+constexpr double kFlatness = 0.05;  // pixels a flattened curve may stray
+constexpr int kMostPieces = 64;     // of a curve; only curves of thousands of pixels need more
+constexpr double kStep = 0.5;       // pixels between the points taken along an edge
+constexpr long kCell = 16;          // pixels of a side of the search grid's cells
+
+struct Vec {
+  double x = 0;
+  double y = 0;
+  bool onCurve = true;
+};
+
+struct Segment {
+  Vec from;
+  Vec to;
+};
+
+Vec between(const Vec& a, const Vec& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, true}; }
+
+// A contour's points with the implied on-curve points halfway between two
+// off-curve ones written out, starting on the curve; empty when no point is
+// on it.
+std::vector<Vec> explicitPoints(const suite::Contour& contour, double scale) {
+  std::vector<Vec> points;
+  const size_t n = contour.size();
+  for (size_t i = 0; i < n; ++i) {
+    const suite::Point& p = contour[i];
+    const suite::Point& next = contour[(i + 1) % n];
+    points.push_back({p.x * scale, p.y * scale, p.onCurve});
+    if (!p.onCurve && !next.onCurve && n > 1)
+      points.push_back(between(points.back(), {next.x * scale, next.y * scale, false}));
+  }
+  const auto on =
+      std::find_if(points.begin(), points.end(), [](const Vec& p) { return p.onCurve; });
+  if (on == points.end()) return {};
+  std::rotate(points.begin(), on, points.end());
+  return points;
+}
+
+// The contours as straight segments, each quadratic piece cut into pieces
+// that stray less than kFlatness from it.
+std::vector<Segment> flattened(const suite::Glyph& glyph, double scale) {
+  std::vector<Segment> segments;
+  for (const suite::Contour& contour : glyph.contours) {
+    const std::vector<Vec> points = explicitPoints(contour, scale);
+    for (size_t i = 0; i < points.size();) {
+      const Vec& from = points[i];
+      if (points[(i + 1) % points.size()].onCurve) {
+        segments.push_back({from, points[(i + 1) % points.size()]});
+        i += 1;
+        continue;
+      }
+      const Vec& control = points[(i + 1) % points.size()];
+      const Vec& to = points[(i + 2) % points.size()];
+      // A quadratic's greatest deviation from its chord, shrinking with the
+      // square of the pieces.
+      const double bend =
+          std::hypot(from.x - 2 * control.x + to.x, from.y - 2 * control.y + to.y) / 4;
+      const int pieces =
+          std::clamp(static_cast<int>(std::ceil(std::sqrt(bend / kFlatness))), 1, kMostPieces);
+      Vec last = from;
+      for (int k = 1; k <= pieces; ++k) {
+        const double t = static_cast<double>(k) / pieces, u = 1 - t;
+        const Vec p{u * u * from.x + 2 * u * t * control.x + t * t * to.x,
+                    u * u * from.y + 2 * u * t * control.y + t * t * to.y, true};
+        segments.push_back({last, p});
+        last = p;
+      }
+      i += 2;
+    }
+  }
+  return segments;
+}
+
+double distanceToSegment(const Vec& p, const Segment& s) {
+  const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
+  const double length = dx * dx + dy * dy;
+  double t = length > 0 ? ((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / length : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (s.from.x + t * dx), p.y - (s.from.y + t * dy));
+}
+
+bool touches(const Segment& s, const PixelWindow& w) {
+  return std::max(s.from.x, s.to.x) >= w.left && std::min(s.from.x, s.to.x) <= w.right() &&
+         std::max(s.from.y, s.to.y) >= w.bottom() && std::min(s.from.y, s.to.y) <= w.top;
+}
+
+bool holds(const PixelWindow& w, const Vec& p) {
+  return p.x >= w.left && p.x <= w.right() && p.y >= w.bottom() && p.y <= w.top;
+}
+
+// Calls visit with points every `step` along the segment, from its start.
+template <typename Visit>
+void along(const Segment& s, double step, Visit visit) {
+  const double length = std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
+  for (int k = 0; k < steps; ++k) {
+    const double t = static_cast<double>(k) / steps;
+    visit(Vec{s.from.x + t * (s.to.x - s.from.x), s.from.y + t * (s.to.y - s.from.y)});
+  }
+}
+
+// The segments inside the drawing's limit, and by the cells of a grid over
+// a region that they pass through (or next to), for the nearest one to a
+// point of `within`, which lies farther inside the region than the rings
+// searched reach.
+class SegmentGrid {
+ public:
+  SegmentGrid(const std::vector<Segment>& segments, const PixelWindow& limit,
+              const PixelWindow& region)
+      : limit_(limit),
+        region_(region),
+        columns_(region.width / kCell + 1),
+        rows_(region.height / kCell + 1),
+        cells_(static_cast<size_t>(columns_ * rows_)) {
+    for (const Segment& s : segments) {
+      if (!touches(s, limit)) continue;
+      const size_t index = segments_.size();
+      segments_.push_back(s);
+      if (!touches(s, region)) continue;
+      along(s, kCell / 2.0, [&](const Vec& p) {
+        if (!holds(region, p)) return;
+        const long cx = column(p.x), cy = row(p.y);
+        for (long x = std::max(0L, cx - 1); x <= std::min(columns_ - 1, cx + 1); ++x) {
+          for (long y = std::max(0L, cy - 1); y <= std::min(rows_ - 1, cy + 1); ++y) {
+            std::vector<size_t>& cell = cells_[static_cast<size_t>(y * columns_ + x)];
+            if (cell.empty() || cell.back() != index) cell.push_back(index);
+          }
+        }
+      });
+    }
+  }
+
+  // How far around `within` a grid must reach.
+  static PixelWindow regionAround(const PixelWindow& within, const PixelWindow& limit) {
+    const long reach = (kRings + 1) * kCell;
+    return clip({within.left - reach, within.top + reach, within.width + 2 * reach,
+                 within.height + 2 * reach},
+                limit);
+  }
+
+  bool empty() const { return segments_.empty(); }
+
+  // Rings of cells around the point's until none nearer can lie beyond;
+  // every segment when a few rings find none.
+  double nearest(const Vec& p) const {
+    double best = std::numeric_limits<double>::infinity();
+    const long cx = column(p.x), cy = row(p.y);
+    for (long ring = 0; ring <= kRings && best > (ring - 1) * kCell; ++ring) {
+      for (long x = cx - ring; x <= cx + ring; ++x) {
+        const long step = (x == cx - ring || x == cx + ring) ? 1 : std::max(1L, 2 * ring);
+        for (long y = cy - ring; y <= cy + ring; y += step) {
+          if (x < 0 || y < 0 || x >= columns_ || y >= rows_) continue;
+          for (size_t i : cells_[static_cast<size_t>(y * columns_ + x)])
+            best = std::min(best, distanceToSegment(p, segments_[i]));
+        }
+      }
+    }
+    if (best > kRings * kCell) {
+      for (const Segment& s : segments_) best = std::min(best, distanceToSegment(p, s));
+    }
+    return best;
+  }
+
+  // The farthest a point of `from` inside `within` lies from these segments.
+  double farthest(const std::vector<Segment>& from, const PixelWindow& within) const {
+    double largest = 0;
+    for (const Segment& s : from) {
+      if (!touches(s, within)) continue;
+      along(s, kStep, [&](const Vec& p) {
+        if (holds(within, p)) largest = std::max(largest, nearest(p));
+      });
+    }
+    return largest;
+  }
+
+  // The farthest a point of the segments inside the window lies from the origin.
+  double farthestFromOrigin() const {
+    double largest = 0;
+    for (const Segment& s : segments_) {
+      for (const Vec& p : {s.from, s.to})
+        if (holds(limit_, p)) largest = std::max(largest, std::hypot(p.x, p.y));
+    }
+    return largest;
+  }
+
+ private:
+  static constexpr long kRings = 16;
+
+  long column(double x) const { return static_cast<long>(std::floor((x - region_.left) / kCell)); }
+  long row(double y) const { return static_cast<long>(std::floor((y - region_.bottom()) / kCell)); }
+
+  PixelWindow limit_;
+  PixelWindow region_;
+  long columns_;
+  long rows_;
+  std::vector<Segment> segments_;
+  std::vector<std::vector<size_t>> cells_;
+};
+
+}  // namespace
+
+double largestDistance(const suite::Glyph& a, double scaleA, const suite::Glyph& b, double scaleB,
+                       const PixelWindow& within, const PixelWindow& limit) {
+  const std::vector<Segment> fromA = flattened(a, scaleA);
+  const std::vector<Segment> fromB = flattened(b, scaleB);
+  const PixelWindow region = SegmentGrid::regionAround(within, limit);
+  const SegmentGrid gridA(fromA, limit, region), gridB(fromB, limit, region);
+  if (gridA.empty() || gridB.empty())
+    return gridA.empty() ? gridB.farthestFromOrigin() : gridA.farthestFromOrigin();
+  return std::max(gridB.farthest(fromA, within), gridA.farthest(fromB, within));
+}
+
+}  // namespace review

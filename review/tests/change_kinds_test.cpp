@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "change_order.h"
+#include "glyph_comparison.h"
+#include "outline_extractor.h"
+#include "review_fixtures.h"
+
+namespace {
+
+using namespace review;
+using namespace review_fixtures;
+
+// The edits of make_revisions.py, by the place of each hanzi.
+constexpr size_t kWider = 1, kShifted = 2, kSwappedA = 3, kSwappedB = 4, kRemovedOne = 5,
+                 kOneUnit = 6, kTwentyUnits = 7, kContourAdded = 8, kReordered = 9, kComposite = 10,
+                 kRaised = 11, kTaker = 12, kGiver = 13, kBoth = 14, kAddedOne = 16;
+
+std::map<uint32_t, const ChangedGlyph*> byCode(const Comparison& comparison) {
+  std::map<uint32_t, const ChangedGlyph*> found;
+  for (const ChangedGlyph& glyph : comparison.changed) found[glyph.code] = &glyph;
+  return found;
+}
+
+Comparison compareRevisions(const ComparisonSettings& settings = {}) {
+  return compareVersions(openVersion(fixture("revision-1.ttf")),
+                         openVersion(fixture("revision-2.ttf")), CodeSelection(), settings);
+}
+
+// Each edit is told by its kind, with the metrics and the degree it was
+// made with; the same-shape edits and the new glyph order are no change.
+TEST(ChangeKinds, EachEditOfTwoRevisionsIsToldByItsKind) {
+  const Comparison comparison = compareRevisions();
+  const struct {
+    size_t hanzi;
+    ChangeKind kind;
+    double lowest, highest;  // the distance between the outlines, in units
+    size_t partner;
+  } cases[] = {
+      {kWider, ChangeKind::Metrics, 0, 0, 0},
+      {kShifted, ChangeKind::Metrics, 0, 0, 0},
+      {kSwappedA, ChangeKind::SwappedWith, 50, 1000, kSwappedB},
+      {kSwappedB, ChangeKind::SwappedWith, 50, 1000, kSwappedA},
+      {kOneUnit, ChangeKind::Outline, 0.9, 1.1, 0},
+      {kTwentyUnits, ChangeKind::Outline, 19, 20.5, 0},
+      // The new square lies 32 units from the nearest old contour at its far corner.
+      {kContourAdded, ChangeKind::Outline, 20, 100, 0},
+      {kRaised, ChangeKind::Metrics, 0, 0, 0},
+      {kTaker, ChangeKind::MovedFrom, 50, 1000, kGiver},
+      {kBoth, ChangeKind::OutlineAndMetrics, 19, 20.5, 0},
+  };
+  const std::map<uint32_t, const ChangedGlyph*> changed = byCode(comparison);
+  EXPECT_EQ(changed.size(), std::size(cases));
+  for (const auto& c : cases) {
+    const auto found = changed.find(hanzi(c.hanzi));
+    ASSERT_NE(found, changed.end()) << "hanzi " << c.hanzi;
+    const ChangedGlyph& glyph = *found->second;
+    EXPECT_EQ(glyph.kind, c.kind) << "hanzi " << c.hanzi;
+    EXPECT_GE(glyph.distance, c.lowest) << "hanzi " << c.hanzi;
+    EXPECT_LE(glyph.distance, c.highest) << "hanzi " << c.hanzi;
+    EXPECT_EQ(glyph.perMille > 0, c.highest > 0) << "hanzi " << c.hanzi;
+    if (c.partner != 0) {
+      EXPECT_EQ(glyph.partner, hanzi(c.partner)) << "hanzi " << c.hanzi;
+    }
+  }
+
+  // The metrics as the edits made them, old and new.
+  const auto metrics = [&](size_t i) {
+    const ChangedGlyph& glyph = *changed.at(hanzi(i));
+    return std::pair{glyph.beforeMetrics, glyph.afterMetrics};
+  };
+  const auto [wideBefore, wideAfter] = metrics(kWider);
+  EXPECT_EQ(wideAfter.advance, wideBefore.advance + 40);
+  EXPECT_EQ(wideAfter.left, wideBefore.left);
+  const auto [shiftBefore, shiftAfter] = metrics(kShifted);
+  EXPECT_EQ(changed.at(hanzi(kShifted))->shift, 30);
+  EXPECT_EQ(shiftAfter.advance, shiftBefore.advance);
+  EXPECT_EQ(shiftAfter.left, shiftBefore.left + 30);
+  EXPECT_EQ(shiftAfter.right, shiftBefore.right - 30);
+  const auto [raisedBefore, raisedAfter] = metrics(kRaised);
+  ASSERT_TRUE(raisedBefore.vertical && raisedAfter.vertical);
+  EXPECT_EQ(raisedAfter.vertical->origin, raisedBefore.vertical->origin + 50);
+  EXPECT_EQ(raisedAfter.vertical->advance, raisedBefore.vertical->advance);
+  EXPECT_EQ(raisedAfter.advance, raisedBefore.advance);
+  const auto [bothBefore, bothAfter] = metrics(kBoth);
+  EXPECT_EQ(bothAfter.advance, bothBefore.advance - 30);
+  // Only the edited vertical origin moved.
+  for (const auto& [code, glyph] : changed) {
+    if (code != hanzi(kRaised) && glyph->kind != ChangeKind::SwappedWith &&
+        glyph->kind != ChangeKind::MovedFrom) {
+      EXPECT_EQ(glyph->beforeMetrics.vertical->origin, glyph->afterMetrics.vertical->origin)
+          << std::hex << code;
+    }
+  }
+
+  EXPECT_EQ(comparison.onlyBefore, (std::vector<uint32_t>{hanzi(kRemovedOne), hanzi(kGiver)}));
+  EXPECT_EQ(comparison.onlyAfter, std::vector<uint32_t>{hanzi(kAddedOne)});
+  EXPECT_TRUE(comparison.addedFrom.empty());
+  std::vector<uint32_t> same{hanzi(0), hanzi(kReordered), hanzi(kComposite), hanzi(15)};
+  std::sort(same.begin(), same.end());
+  EXPECT_EQ(comparison.unchanged, same);
+  EXPECT_EQ(comparison.drawnAlike, std::vector<uint32_t>{hanzi(kReordered)});
+  // The glyph order is reversed: every glyph is another one, the same shape.
+  EXPECT_EQ(comparison.reencoded, same);
+  EXPECT_TRUE(comparison.belowMinChange.empty() && comparison.uncomparable.empty());
+}
+
+// A glyph file has neither vertical metrics nor glyph numbers: against one,
+// the rest is told alike.
+TEST(ChangeKinds, AGlyphFileAgainstAFontIsToldAlike) {
+  TempDir temp;
+  const GlyphVersion font = openVersion(fixture("revision-1.ttf"));
+  std::vector<glyph_maker::CodeRequest> requests;
+  for (uint32_t code : font.codes()) requests.push_back({code, code});
+  const glyph_maker::Extraction made =
+      glyph_maker::extractGlyphs(fixture("revision-1.ttf"), requests, suite::GlyphFileFormat::Vecx);
+  ASSERT_TRUE(made.set) << made.error;
+  const Comparison fromFile = compareVersions(
+      GlyphVersion::of(*made.set), openVersion(fixture("revision-2.ttf")), CodeSelection());
+  Comparison fromFont = compareRevisions();
+  std::map<uint32_t, ChangeKind> expected;
+  for (const ChangedGlyph& glyph : fromFont.changed)
+    if (glyph.code != hanzi(kRaised)) expected[glyph.code] = glyph.kind;
+  std::map<uint32_t, ChangeKind> got;
+  for (const ChangedGlyph& glyph : fromFile.changed) got[glyph.code] = glyph.kind;
+  EXPECT_EQ(got, expected);
+  EXPECT_TRUE(fromFile.reencoded.empty());
+}
+
+// --min-change leaves out what changed less; --sort size puts the largest
+// first.
+TEST(ChangeKinds, SmallChangesLeftOutAndTheLargestFirst) {
+  const struct {
+    double minChange;
+    std::vector<size_t> left;  // hanzi no longer changed
+  } cases[] = {
+      {1, {}},
+      {1.5, {kOneUnit}},
+      {35, {kOneUnit, kTwentyUnits, kShifted, kContourAdded, kBoth}},
+      {45, {kOneUnit, kTwentyUnits, kShifted, kContourAdded, kBoth, kWider}},
+  };
+  const size_t everything = compareRevisions().changed.size();
+  for (const auto& c : cases) {
+    ComparisonSettings settings;
+    settings.minChange = c.minChange;
+    const Comparison comparison = compareRevisions(settings);
+    std::vector<uint32_t> left;
+    for (size_t i : c.left) left.push_back(hanzi(i));
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(comparison.belowMinChange, left) << c.minChange;
+    EXPECT_EQ(comparison.changed.size() + left.size(), everything) << c.minChange;
+    for (const ChangedGlyph& glyph : comparison.changed)
+      EXPECT_GE(glyph.size(comparison.beforeEm, comparison.afterEm), c.minChange) << c.minChange;
+  }
+
+  Comparison comparison = compareRevisions();
+  orderChanges(comparison, ChangeOrder::Size);
+  const std::map<uint32_t, const ChangedGlyph*> all = byCode(comparison);
+  for (size_t i = 1; i < comparison.changed.size(); ++i) {
+    const ChangedGlyph& a = comparison.changed[i - 1];
+    const ChangedGlyph& b = comparison.changed[i];
+    const double sizeA = a.size(comparison.beforeEm, comparison.afterEm);
+    const double sizeB = b.size(comparison.beforeEm, comparison.afterEm);
+    EXPECT_TRUE(sizeA > sizeB || (sizeA == sizeB && a.code < b.code)) << i;
+  }
+  EXPECT_EQ(comparison.changed.back().code, hanzi(kOneUnit));
+  orderChanges(comparison, ChangeOrder::Code);
+  EXPECT_TRUE(
+      std::is_sorted(comparison.changed.begin(), comparison.changed.end(),
+                     [](const ChangedGlyph& a, const ChangedGlyph& b) { return a.code < b.code; }));
+  EXPECT_EQ(byCode(comparison).size(), all.size());
+}
+
+// Moves among glyph files: a glyph that is the old glyph of a code that lost
+// it (only in OLD, or changed) was moved from there, not from a code that
+// keeps the same glyph.
+TEST(ChangeKinds, MovesAreGlyphsThatLeftTheirCode) {
+  const suite::Contour square{{0, 0, true}, {400, 0, true}, {400, 400, true}, {0, 400, true}};
+  const suite::Contour bar{{0, 0, true}, {600, 0, true}, {600, 100, true}, {0, 100, true}};
+  suite::GlyphSet before, after;
+  before.glyphs = {{0x4E00, 1000, {square}}, {0x4E01, 1000, {bar}}, {0x4E02, 1000, {bar}}};
+  after.glyphs = {{0x4E01, 1000, {bar}},
+                  {0x4E02, 1000, {square}},
+                  {0x4E03, 1000, {square}},
+                  {0x4E04, 1000, {bar}}};
+  const Comparison comparison =
+      compareVersions(GlyphVersion::of(before), GlyphVersion::of(after), CodeSelection());
+  ASSERT_EQ(comparison.changed.size(), 1u);
+  EXPECT_EQ(comparison.changed[0].code, 0x4E02u);
+  EXPECT_EQ(comparison.changed[0].kind, ChangeKind::MovedFrom);
+  EXPECT_EQ(comparison.changed[0].partner, 0x4E00u);
+  // 4E03 takes the square 4E00 lost; 4E04 the bar 4E02 lost, not 4E01's own.
+  ASSERT_EQ(comparison.addedFrom.size(), 2u);
+  EXPECT_EQ(comparison.addedFrom[0].code, 0x4E03u);
+  EXPECT_EQ(comparison.addedFrom[0].from, 0x4E00u);
+  EXPECT_EQ(comparison.addedFrom[1].code, 0x4E04u);
+  EXPECT_EQ(comparison.addedFrom[1].from, 0x4E02u);
+}
+
+}  // namespace
