@@ -94,7 +94,8 @@ def run_case(kxop, case, out, build):
         faults.append(f"status {run.returncode}, wanted {case.status}")
     faults += [f"does not say {s!r}" for s in case.says if s not in run.stderr]
     faults += [f"says {s!r}" for s in case.silent if s in run.stderr]
-    if "Unhandled" in run.stdout or "Register dump" in run.stdout or "fault" in run.stderr:
+    output = run.stdout + run.stderr
+    if "Unhandled" in output or "Register dump" in output or "ended with a fault" in output:
         faults.append("a fault")
     documents = sorted(p for p in run.stdout.split() if p.endswith(".pdf"))
     if case.documents is not None and len(documents) != case.documents:

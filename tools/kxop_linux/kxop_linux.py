@@ -279,6 +279,11 @@ def proof_jobs(arguments, folder):
     codes = arguments.take("--codes")
     index = arguments.take("--index", "0")
     ref = arguments.take("--ref")
+    variation = []
+    for option in ("--instance", "--axis"):
+        value = arguments.take(option)
+        if value is not None:
+            variation += [option, value]
     fonts = [f for f in files if f.lower().endswith(FONT_EXTENSIONS)]
     glyph_files = [f for f in files if f not in fonts]
     kind = next((value for name, value in arguments.options if name == "--kind"), None)
@@ -296,11 +301,6 @@ def proof_jobs(arguments, folder):
         selection = file_codes(codes)
     else:
         selection = codes or "all"
-    variation = []
-    for option in ("--instance", "--axis"):
-        value = arguments.take(option)
-        if value is not None:
-            variation += [option, value]
     proof_fonts = [ProofFont(f, index, variation) for f in fonts]
     for font in proof_fonts:
         font.codes = (repertoire_codes(font.path, font.index, folder) if library and selection == "all"
