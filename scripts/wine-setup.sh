@@ -10,7 +10,7 @@ source "$here/wine-env.sh" "$build"
 
 printer="HP LaserJet 700 M712 PCL 6"
 # The stamp names the prefix's make-up: a change below needs a new name.
-stamp="$OP_WINE_ROOT/prefix-2.ready"
+stamp="$OP_WINE_ROOT/prefix-3.ready"
 
 make_run_folder() {
   if [ "${1:-}" = fresh ]; then rm -rf "$OP_RUN_DIR"; fi
@@ -50,13 +50,20 @@ make_prefix() {
   replace_font "隶书" "AR PL UKai CN"
 
   # Every document goes to a file of its own, named so that names sort in
-  # printing order; written aside first so that readers never see half a file.
+  # printing order; written aside first so that readers never see half a
+  # file, and kept aside as truncated when it stops before its end (a job
+  # that was killed).
   cat > "$OP_WINE_ROOT/spool-capture.sh" <<CAPTURE
 #!/bin/sh
 dir="\${OP_SPOOL_DIR:-$OP_SPOOL_DIR}"
 mkdir -p "\$dir"
 name="\$(date +%s%N)-\$\$"
-cat > "\$dir/.\$name.part" && mv "\$dir/.\$name.part" "\$dir/\$name.ps"
+cat > "\$dir/.\$name.part"
+if tail -c 256 "\$dir/.\$name.part" | grep -q '%%EOF'; then
+  mv "\$dir/.\$name.part" "\$dir/\$name.ps"
+else
+  mv "\$dir/.\$name.part" "\$dir/\$name.truncated"
+fi
 CAPTURE
   chmod +x "$OP_WINE_ROOT/spool-capture.sh"
 

@@ -16,6 +16,12 @@ FontFace::FontFace(const std::filesystem::path& file, long index, const Variatio
         error_ = "FreeType cannot start";
         return;
     }
+    // A FIFO or device would block the read or never end it.
+    std::error_code status;
+    if (std::filesystem::exists(file, status) && !std::filesystem::is_regular_file(file, status)) {
+        error_ = file.string() + " is no regular file";
+        return;
+    }
     // Index -1 opens no face but tells how many the file holds.
     FT_Face probe = nullptr;
     if (FT_New_Face(library_, file.c_str(), -1, &probe) != 0) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -495,6 +496,27 @@ TEST(GlyphMakerVariations, RefuseWhatTheFontDoesNotHave) {
     for (const char* text : {"wght", "wght=", "wg=700", "wght=7x", "wght=700,"})
         EXPECT_FALSE(glyph_maker::parseAxes(text)) << text;
     EXPECT_EQ(glyph_maker::parseAxes("wght=700,wdth=62.5")->at(1).second, 62.5);
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO named like a font would block the read until someone writes to it.
+TEST_F(GlyphMakerTool, RefusesWhatIsNoRegularFile) {
+    ASSERT_EQ(mkfifo(path("pipe.ttf").c_str(), 0600), 0);
+    const Run run = make(quoted("pipe.ttf") + " " + quoted("a.vecx") + " 4E2D");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("pipe.ttf is no regular file"), std::string::npos) << run.errors;
+}
+
+// Names that start with a dash are names after "--".
+TEST_F(GlyphMakerTool, TakesNamesThatLookLikeOptionsAfterTwoDashes) {
+    std::filesystem::copy_file(kZenHei, path("-lead.ttc"));
+    const std::string command =
+        "cd '" + path("").string() + "' && " + kGlyphMaker + " -- -lead.ttc a.vecx 4E2D";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(codesOf("a.vecx"), std::vector<uint32_t>{0x4E2D});
 }
 
 }  // namespace

@@ -6,9 +6,14 @@ collects as PDF and PNG pages.
 Run by scripts/kxop inside the Wine environment (wine-env.sh). Everything
 but the options below goes to kxop.exe as it is.
 """
+import ctypes
+import errno
+import fcntl
+import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -64,12 +69,119 @@ class UsageError(Exception):
     pass
 
 
+class Stopped(Exception):
+    """SIGINT or SIGTERM: the run ends, cleaning up as it goes."""
+
+
+def stop(signum, _frame):
+    raise Stopped(signal.Signals(signum).name)
+
+
+def hold_environment(wine_root):
+    """One kxop at a time per build: they share its printer, spool and drive
+    E:. The lock goes with the process, however it ends."""
+    lock = open(os.path.join(wine_root, "kxop.lock"), "a+")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except OSError as error:
+        if error.errno not in (errno.EAGAIN, errno.EACCES):
+            raise
+        lock.seek(0)
+        say(f"waiting for another kxop (pid {lock.read().strip() or '?'}) to finish")
+        fcntl.flock(lock, fcntl.LOCK_EX)
+    lock.seek(0)
+    lock.truncate()
+    lock.write(str(os.getpid()))
+    lock.flush()
+    return lock
+
+
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
+    return True
+
+
+TEMP_PREFIX = "kxop-proof-"
+
+
+class RunJournal:
+    """What a proof hands kxop.exe, beside the Wine environment, so that the
+    next run removes the copies in the input directory that a killed one
+    left: files that were not there before and are named as kxop.exe names
+    copies of those files (NAME, or NAME-2 and on when NAME was taken)."""
+
+    def __init__(self, wine_root, input_dir):
+        self.path = os.path.join(wine_root, "kxop-run.journal")
+        self.input_dir = input_dir
+
+    def sweep(self):
+        try:
+            with open(self.path) as journal:
+                run = json.load(journal)
+        except (OSError, ValueError):
+            return
+        if alive(run.get("pid", 0)):
+            return
+        before = set(run.get("before", []))
+        patterns = [re.compile(re.escape(os.path.splitext(n)[0]) + r"(-\d+)?"
+                               + re.escape(os.path.splitext(n)[1]), re.IGNORECASE)
+                    for n in run.get("given", [])]
+        for name in os.listdir(self.input_dir):
+            if name not in before and any(p.fullmatch(name) for p in patterns):
+                os.remove(os.path.join(self.input_dir, name))
+                say(f"removed {name}, left in the input directory by a kxop that was stopped")
+        os.remove(self.path)
+
+    def record(self, given):
+        with open(self.path + ".new", "w") as journal:
+            json.dump({"pid": os.getpid(), "before": os.listdir(self.input_dir),
+                       "given": [os.path.basename(g.replace("\\", "/")) for g in given]}, journal)
+        os.replace(self.path + ".new", self.path)
+
+    def close(self):
+        if os.path.exists(self.path):
+            os.remove(self.path)
+
+
+def sweep_temporary_folders():
+    """Removes the temporary folders of runs that were killed."""
+    root = tempfile.gettempdir()
+    for name in os.listdir(root):
+        found = re.fullmatch(re.escape(TEMP_PREFIX) + r"(\d+)-.*", name)
+        if found and int(found.group(1)) != os.getpid() and not alive(int(found.group(1))):
+            shutil.rmtree(os.path.join(root, name), ignore_errors=True)
+
+
 def say(line):
     print(f"kxop: {line}", file=sys.stderr, flush=True)
 
 
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def exe_path(path, folder):
+    """The path kxop.exe is given for a file of the user's: as it is where
+    the ANSI code page and Windows names hold it, else a copy in folder
+    under a name made safe (the file stays as it is)."""
+    try:
+        windows_path(path).encode("gbk")
+        if not re.search(r'[*?"<>|]', os.path.abspath(path)):
+            return path
+    except UnicodeEncodeError:
+        pass
+    source = path
+    stem, extension = os.path.splitext(os.path.basename(source))
+    safe = UNSAFE_NAME.sub("_", stem).encode("gbk", "replace").decode("gbk").replace("?", "_")
+    copies = tempfile.mkdtemp(dir=folder)
+    copy = os.path.join(copies, (safe.strip(" .") or "file") + extension)
+    shutil.copyfile(source, copy)
+    return windows_path(copy)
 
 
 class Arguments:
@@ -125,7 +237,29 @@ def kxop_exe(arguments, capture=False):
     command += arguments
     if capture:
         return subprocess.run(command, capture_output=True, text=True)
-    return subprocess.run(command).returncode
+    return wait_for(subprocess.Popen(command, preexec_fn=interrupt_with_parent))
+
+
+def interrupt_with_parent():
+    """kxop.exe is interrupted when this process dies, even by SIGKILL, so
+    that it never prints on uncollected."""
+    ctypes.CDLL(None).prctl(1, signal.SIGINT)  # PR_SET_PDEATHSIG
+
+
+def wait_for(process):
+    """The exit status of kxop.exe. Stopped meanwhile, it is asked to stop
+    as Ctrl-C asks it (it removes its copies then), and killed if it does
+    not within a few seconds."""
+    try:
+        return process.wait()
+    except Stopped:
+        process.send_signal(signal.SIGINT)
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        raise
 
 
 def check_command(exe_arguments):
@@ -139,7 +273,7 @@ def check_command(exe_arguments):
 
 def native_program(path, what):
     build = os.environ.get("OUTPUT_PRINT_NATIVE_BUILD",
-                           os.path.join(os.path.dirname(__file__), "..", "..", "build", "native"))
+                           os.path.join(os.path.dirname(__file__), "..", "..", "build", "release"))
     program = os.path.join(build, path)
     if not os.access(program, os.X_OK):
         raise UsageError(f"no {what} at {program}: build first (scripts/build.sh)")
@@ -184,9 +318,9 @@ def write_codes(path, codes):
     return path
 
 
-def file_codes(codes_file):
+def file_codes(codes_file, folder):
     """The codes a job would read from a code list file."""
-    run = kxop_exe(["codes", windows_path(codes_file)], capture=True)
+    run = kxop_exe(["codes", exe_path(codes_file, folder)], capture=True)
     sys.stderr.write(run.stderr)
     if run.returncode != 0:
         raise SystemExit(run.returncode)
@@ -198,7 +332,7 @@ def repertoire_codes(font, index, folder):
     warns when some are missing and fails when none is there."""
     out = os.path.join(folder, "coverage")
     command = [native_program(os.path.join("review", "kxop_review"), "kxop_review"), "coverage",
-               font, "--repertoire", "gb2312", "--out", out, "--index", index]
+               os.path.abspath(font), "--repertoire", "gb2312", "--out", out, "--index", index]
     run = subprocess.run(command, capture_output=True, text=True)
     sys.stderr.write(run.stderr)
     if run.returncode != 0:
@@ -243,7 +377,7 @@ class ProofFont:
 
     def describe(self):
         """The maker's description: family, style, outlines, variable."""
-        lines = maker_run(["--describe"] + self.selector + [self.path], capture=True)
+        lines = maker_run(["--describe"] + self.selector + ["--", self.path], capture=True)
         return dict(line.split(": ", 1) for line in lines.splitlines() if ": " in line)
 
     def available(self, selection, folder):
@@ -252,9 +386,9 @@ class ProofFont:
         arguments = ["--list"] + self.selector
         if isinstance(selection, list):
             codes_file = write_codes(os.path.join(folder, "asked.txt"), selection)
-            arguments += ["--codes-file", codes_file, self.path]
+            arguments += ["--codes-file", codes_file, "--", self.path]
         else:
-            arguments += [self.path, selection]
+            arguments += ["--", self.path, selection]
         return [int(word, 16) for word in maker_run(arguments, capture=True).split()]
 
     def make(self, codes, folder, part):
@@ -262,7 +396,7 @@ class ProofFont:
         os.makedirs(folder, exist_ok=True)
         output = os.path.join(folder, self.title + part + ".vecx")
         codes_file = write_codes(os.path.join(folder, ".codes.txt"), codes)
-        maker_run(self.selector + ["--codes-file", codes_file, self.path, output])
+        maker_run(self.selector + ["--codes-file", codes_file, "--", self.path, output])
         os.remove(codes_file)
         say(f"made {os.path.basename(output)} from {self.path} ({len(codes)} codes)")
         return output
@@ -291,14 +425,13 @@ def proof_jobs(arguments, folder):
     placeholders = [f if f in glyph_files else "font.vecx" for f in files]
     check_command(arguments.exe_arguments(["proof"] + placeholders))
     if not fonts:
-        if codes is not None:
-            arguments.options.append(("--codes", codes))
-        if ref is not None:
-            arguments.options.append(("--ref", ref))
-        return [arguments.exe_arguments(["proof"] + files)]
+        for option, value in (("--codes", codes), ("--ref", ref)):
+            if value is not None:
+                arguments.options.append((option, exe_path(value, folder)))
+        return [arguments.exe_arguments(["proof"] + [exe_path(f, folder) for f in files])]
     library = (kind or "").lower() in ("4", "library")
     if codes is not None and codes.lower() != "all" and os.path.isfile(codes):
-        selection = file_codes(codes)
+        selection = file_codes(codes, folder)
     else:
         selection = codes or "all"
     proof_fonts = [ProofFont(f, index, variation) for f in fonts]
@@ -338,8 +471,9 @@ def proof_jobs(arguments, folder):
             job.append("--ref=" + windows_path(
                 reference.make(own, os.path.join(folder, f"ref{number}"), label)))
         elif ref is not None:
-            job.append("--ref=" + ref)
-        words = [made[f] if f in made else f for f in files if f in made or f in glyph_files]
+            job.append("--ref=" + exe_path(ref, folder))
+        words = [made[f] if f in made else exe_path(f, folder) for f in files
+                 if f in made or f in glyph_files]
         jobs.append(["proof"] + words + job)
     return jobs
 
@@ -386,6 +520,16 @@ def changed_proof_arguments(arguments, folder):
     return arguments.exe_arguments(["proof", windows_path(glyphs["new"])])
 
 
+def sweep_spool(spool_dir):
+    """Documents a killed printer port left half written, and those it marked
+    truncated, go: none of them can be printed."""
+    for name in os.listdir(spool_dir):
+        path = os.path.join(spool_dir, name)
+        stale = name.endswith(".part") and time.time() - os.path.getmtime(path) > 60
+        if stale or name.endswith(".truncated"):
+            os.remove(path)
+
+
 class SpoolWatch:
     """Reports each page the printer spools while a command runs, and each
     document once it is complete."""
@@ -395,6 +539,7 @@ class SpoolWatch:
         self.before = collect.listed(spool_dir)
         self.reported = set(self.before)
         self.growing = {}  # a document being written: [bytes read, pages seen]
+        self.truncated = 0
         self.stop = threading.Event()
         self.thread = threading.Thread(target=self.watch, daemon=True)
         self.thread.start()
@@ -418,6 +563,12 @@ class SpoolWatch:
                 say(f"spooling page {seen[1]}")
 
     def report_new(self):
+        for name in os.listdir(self.spool_dir):
+            if name.endswith(".truncated") and name not in self.reported:
+                self.reported.add(name)
+                self.truncated += 1
+                title = spool.title(os.path.join(self.spool_dir, name))
+                say(f"a document ended before its end and is not kept: {title}")
         for path in spool.documents(self.spool_dir):
             name = os.path.basename(path)
             if name not in self.reported:
@@ -439,7 +590,7 @@ class SpoolWatch:
         self.stop.set()
         self.thread.join()
         self.report_new()
-        return len(self.reported) - len(self.before)
+        return len(self.reported) - len(self.before) - self.truncated
 
 
 def run_exe(exe_arguments, what):
@@ -452,7 +603,29 @@ def run_exe(exe_arguments, what):
         say(f"the printer driver failed: kxop.exe ended with a fault (status {status}) while "
             f"printing {what}")
         status = 1
+    elif status == 0 and watch.truncated:
+        status = 1
     return status, spooled
+
+
+def prepare_out(folder):
+    """The folder pages go to, made and checked writable before anything
+    runs."""
+    if os.path.exists(folder) and not os.path.isdir(folder):
+        raise UsageError(f"--out {folder} is a file, not a folder")
+    try:
+        os.makedirs(folder, exist_ok=True)
+        with tempfile.TemporaryFile(dir=folder):
+            pass
+    except OSError as error:
+        raise UsageError(f"--out {folder} cannot be written: {error.strerror}")
+
+
+def given_files(exe_arguments):
+    """The files kxop.exe proof copies into the input directory."""
+    files = [w for w in exe_arguments[1:] if not w.startswith("-")]
+    return files + [w.split("=", 1)[1] for w in exe_arguments
+                    if w.startswith(("--ref=", "--codes="))]
 
 
 def run(argv):
@@ -468,12 +641,20 @@ def run(argv):
     dpi = arguments.take("--dpi") if collect_dir and arguments.command != "preview" else None
     if dpi is not None and not (dpi.isdigit() and 36 <= int(dpi) <= 1200):
         raise UsageError(f"--dpi takes a number from 36 to 1200, not '{dpi}'")
-    if collect_dir and os.path.exists(collect_dir) and not os.path.isdir(collect_dir):
-        raise UsageError(f"--out {collect_dir} is a file, not a folder")
+    if collect_dir:
+        prepare_out(collect_dir)
     pages = next((value for name, value in arguments.options if name == "--pages"), None)
-    before = collect.listed(os.environ["OP_SPOOL_DIR"])
 
-    folder = tempfile.mkdtemp(prefix="kxop-proof-")
+    wine_root = os.environ["OP_WINE_ROOT"]
+    lock = hold_environment(wine_root)  # noqa: F841 (held until the process ends)
+    journal = RunJournal(wine_root, os.path.join(os.environ["OP_DRIVE_E"], "Ftp", "PrintFile"))
+    journal.sweep()
+    sweep_temporary_folders()
+    spool_dir = os.environ["OP_SPOOL_DIR"]
+    sweep_spool(spool_dir)
+    before = collect.listed(spool_dir)
+
+    folder = tempfile.mkdtemp(prefix=f"{TEMP_PREFIX}{os.getpid()}-")
     status, spooled = 0, 0
     try:
         if proof and arguments.flag("--changed"):
@@ -489,10 +670,13 @@ def run(argv):
                 say(f"job {number} of {len(jobs)}")
             what = ", ".join(os.path.basename(w.replace("\\", "/")) for w in exe_arguments[1:]
                              if not w.startswith("-")) or arguments.command
+            if proof:
+                journal.record(given_files(exe_arguments))
             status, done = run_exe(exe_arguments, what)
             spooled += done
             if status != 0:
                 break
+        journal.close()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     if status == 0 and spooled == 0 and arguments.command in ("proof", "print", "testprint"):
@@ -502,23 +686,32 @@ def run(argv):
             say(f"the {arguments.command} printed nothing")
         return 1
     if collect_dir:
-        for document in collect.collect(os.environ["OP_SPOOL_DIR"], collect_dir, before,
-                                        int(dpi or 150), progress=say):
-            for path in [document.pdf] + document.pngs:
-                print(path, flush=True)
+        try:
+            for document in collect.collect(spool_dir, collect_dir, before, int(dpi or 150),
+                                            progress=say):
+                for path in [document.pdf] + document.pngs:
+                    print(path, flush=True)
+        except (OSError, subprocess.CalledProcessError, collect.Incomplete) as error:
+            say(f"cannot write the pages into {collect_dir}: {error}")
+            return 1
     return status
 
 
 def main():
+    signal.signal(signal.SIGINT, stop)
+    signal.signal(signal.SIGTERM, stop)
     try:
         return run(sys.argv[1:])
     except UsageError as error:
         say(str(error))
         say("try scripts/kxop --help")
         return 2
-    except KeyboardInterrupt:
-        say("interrupted")
+    except Stopped as stopped:
+        say(f"stopped by {stopped}; what it staged is removed")
         return 130
+    except OSError as error:
+        say(f"{error.filename + ': ' if error.filename else ''}{error.strerror or error}")
+        return 1
 
 
 if __name__ == "__main__":

@@ -35,6 +35,10 @@ def listed(spool_dir):
     return {os.path.basename(p) for p in spool.documents(spool_dir)}
 
 
+class Incomplete(Exception):
+    """A page or document that was not written (a full disk)."""
+
+
 def render_pages(pdf, stem, dpi, pages, progress):
     """PNG pages of a PDF, with a progress line per page (Ghostscript says
     "Page N" as it starts each one); its messages go to stderr."""
@@ -70,7 +74,11 @@ def collect(spool_dir, out_dir, skip=(), dpi=150, progress=None):
         subprocess.run(["ps2pdf", path, stem + ".pdf"], check=True, stdout=sys.stderr)
         render_pages(stem + ".pdf", stem, dpi, pages, progress)
         pngs = [f"{stem}-{n:03d}.png" for n in range(1, pages + 1)]
-        written.append(Collected(stem + ".pdf", title, pages, [p for p in pngs if os.path.exists(p)]))
+        missing = [p for p in [stem + ".pdf"] + pngs
+                   if not os.path.exists(p) or os.path.getsize(p) == 0]
+        if missing:
+            raise Incomplete(f"{len(missing)} file(s) not written, the first {missing[0]}")
+        written.append(Collected(stem + ".pdf", title, pages, pngs))
     return written
 
 
