@@ -39,6 +39,19 @@ class Incomplete(Exception):
     """A page or document that was not written (a full disk)."""
 
 
+def complete(path):
+    """Whether a PDF or PNG was written to its end: Ghostscript may leave a
+    page cut short and still succeed."""
+    try:
+        with open(path, "rb") as written:
+            written.seek(0, os.SEEK_END)
+            written.seek(max(0, written.tell() - 32))
+            tail = written.read()
+    except OSError:
+        return False
+    return (b"IEND" if path.endswith(".png") else b"%%EOF") in tail
+
+
 def render_pages(pdf, stem, dpi, pages, progress):
     """PNG pages of a PDF, with a progress line per page (Ghostscript says
     "Page N" as it starts each one); its messages go to stderr."""
@@ -74,8 +87,7 @@ def collect(spool_dir, out_dir, skip=(), dpi=150, progress=None):
         subprocess.run(["ps2pdf", path, stem + ".pdf"], check=True, stdout=sys.stderr)
         render_pages(stem + ".pdf", stem, dpi, pages, progress)
         pngs = [f"{stem}-{n:03d}.png" for n in range(1, pages + 1)]
-        missing = [p for p in [stem + ".pdf"] + pngs
-                   if not os.path.exists(p) or os.path.getsize(p) == 0]
+        missing = [p for p in [stem + ".pdf"] + pngs if not complete(p)]
         if missing:
             raise Incomplete(f"{len(missing)} file(s) not written, the first {missing[0]}")
         written.append(Collected(stem + ".pdf", title, pages, pngs))
