@@ -119,7 +119,16 @@ namespace {
 // Why the face cannot give outlines, or nothing.
 std::optional<std::string> outlineFault(const FontFace& font, const std::filesystem::path& fontFile) {
     if (font.face() == nullptr) return font.error();
-    if (!FT_IS_SCALABLE(font.face())) return fontFile.string() + " has bitmaps only, no outlines to proof";
+    const FT_Face face = font.face();
+    if (!FT_IS_SCALABLE(face)) return fontFile.string() + " has bitmaps only, no outlines to proof";
+    // Real fonts span one to three ems; a damaged metrics table spans many,
+    // and every sheet would then find its cells too tall for the page.
+    constexpr long kMostEms = 4;
+    if (face->ascender - face->descender > kMostEms * face->units_per_EM) {
+        return fontFile.string() + ": its ascender " + std::to_string(face->ascender) + " and descender " +
+               std::to_string(face->descender) + " span more than " + std::to_string(kMostEms) + " ems of " +
+               std::to_string(face->units_per_EM) + " units: its hhea or OS/2 table is damaged";
+    }
     return std::nullopt;
 }
 

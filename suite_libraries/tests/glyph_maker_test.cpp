@@ -520,3 +520,28 @@ TEST_F(GlyphMakerTool, TakesNamesThatLookLikeOptionsAfterTwoDashes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A byte flip in hhea that makes the font's ascender huge is named as the
+// font's fault before anything is made, not left for a sheet to find its
+// cells too tall.
+TEST_F(GlyphMakerTool, NamesAFontWhoseMetricsSpanManyEms) {
+    std::vector<uint8_t> font = *suite::readFileBytes(std::string(kFixturesDir) + "/variable.ttf");
+    const size_t tables = font[4] << 8 | font[5];
+    for (size_t entry = 12; entry < 12 + 16 * tables; entry += 16) {
+        if (std::string(font.begin() + entry, font.begin() + entry + 4) != "hhea") continue;
+        const size_t hhea = font[entry + 8] << 24 | font[entry + 9] << 16 | font[entry + 10] << 8 | font[entry + 11];
+        font[hhea + 4] = 0x70;  // ascender 0x70xx
+    }
+    ASSERT_TRUE(suite::writeFileBytes(path("tall.ttf"), font));
+    for (const std::string options : {"--list", ""}) {
+        const Run run = make(options + " " + quoted("tall.ttf") + (options.empty() ? " " + quoted("a.vecx") : "") +
+                             " 4E00");
+        EXPECT_EQ(run.status, 1) << options;
+        EXPECT_NE(run.errors.find("tall.ttf: its ascender 28"), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find("its hhea or OS/2 table is damaged"), std::string::npos) << run.errors;
+    }
+}
+
+}  // namespace

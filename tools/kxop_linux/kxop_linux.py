@@ -284,12 +284,15 @@ def glyph_maker():
     return native_program(os.path.join("suite_libraries", "glyph_maker"), "glyph-file maker")
 
 
-def maker_run(arguments, capture=False):
-    """The glyph maker; its usage hint names a program the user did not run.
-    Exits as the maker does when it fails."""
+def maker_run(arguments, capture=False, output=None):
+    """The glyph maker; its usage hint names a program the user did not run,
+    and the glyph file it did not write is kxop's own, no concern of the
+    user's. Exits as the maker does when it fails."""
     run = subprocess.run([glyph_maker()] + arguments, stderr=subprocess.PIPE, text=True,
                          stdout=subprocess.PIPE if capture else None)
     for line in run.stderr.splitlines(keepends=True):
+        if output is not None:
+            line = line.replace(f"; {output} not written", "")
         if not line.startswith("Try glyph_maker --help"):
             sys.stderr.write(line)
     if run.returncode == 2:
@@ -396,7 +399,8 @@ class ProofFont:
         os.makedirs(folder, exist_ok=True)
         output = os.path.join(folder, self.title + part + ".vecx")
         codes_file = write_codes(os.path.join(folder, ".codes.txt"), codes)
-        maker_run(self.selector + ["--codes-file", codes_file, "--", self.path, output])
+        maker_run(self.selector + ["--codes-file", codes_file, "--", self.path, output],
+                  output=output)
         os.remove(codes_file)
         say(f"made {os.path.basename(output)} from {self.path} ({len(codes)} codes)")
         return output
