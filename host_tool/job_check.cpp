@@ -10,6 +10,7 @@
 #include "input_folders.h"
 #include "output_print.h"
 #include "output_print_results.h"
+#include "params/param_limits.h"
 #include "params/sample_params_reader.h"
 #include "params/tree_depth.h"
 #include "sheet_kinds.h"
@@ -165,6 +166,9 @@ class Checker {
             SheetKindList() + ")");
     if (read.copies < 1)
       Error("root.copies is " + std::to_string(read.copies) + ": nothing would be printed");
+    if (read.copies > kMaxCopies)
+      Error("root.copies is " + std::to_string(read.copies) + ": a job prints at most " +
+            std::to_string(kMaxCopies) + " copies and refuses more with 42");
     if (read.startPage > read.endPage)
       Error("root.startPage " + std::to_string(read.startPage) + " is after root.endPage " +
             std::to_string(read.endPage) + ": nothing would be printed");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "params/param_limits.h"
 #include "sheet_kinds.h"
 
 namespace {
@@ -124,8 +125,10 @@ std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& c
         }
       return "--paper takes A4, A3 or Letter, not " + Quoted(value);
     case kCopies: {
-      const auto copies = ParseInt(value, 1, 99);
-      if (!copies) return "--copies takes a number from 1 to 99, not " + Quoted(value);
+      const auto copies = ParseInt(value, 1, kMaxCopies);
+      if (!copies)
+        return "--copies takes a number from 1 to " + std::to_string(kMaxCopies) + ", not " +
+               Quoted(value);
       command.copies = static_cast<std::int32_t>(*copies);
       return {};
     }

@@ -11,35 +11,19 @@
 #include "job_runner.h"
 #include "output_print.h"
 #include "proof_job.h"
+#include "staged_copies.h"
 
 namespace {
 
-// Copies in the input directory, removed when the proof ends; a job that
-// succeeds has already consumed some of them.
-class StagedCopies {
- public:
-  StagedCopies() = default;
-  StagedCopies(const StagedCopies&) = delete;
-  StagedCopies& operator=(const StagedCopies&) = delete;
-  ~StagedCopies() {
-    for (const std::wstring& path : paths_) DeleteFileW(path.c_str());
-  }
-
-  // The name of a new copy of path in the input directory, or nothing.
-  std::optional<std::string> Add(const std::string& path) {
-    const std::wstring folder = FromAnsi(kInputDirectory);
-    const std::string name =
-        FreeName(path.substr(path.find_last_of("\\/") + 1),
-                 [&](const std::string& n) { return IsFile(folder + FromAnsi(n)); });
-    const std::wstring copy = folder + FromAnsi(name);
-    if (!CopyFileW(FromAnsi(path).c_str(), copy.c_str(), TRUE)) return std::nullopt;
-    paths_.push_back(copy);
-    return name;
-  }
-
- private:
-  std::vector<std::wstring> paths_;
-};
+// The name of a new copy of path in the input directory, or nothing.
+std::optional<std::string> AddCopy(StagedCopies& copies, const std::string& path) {
+  const std::wstring folder = FromAnsi(kInputDirectory);
+  const std::string name =
+      FreeName(path.substr(path.find_last_of("\\/") + 1),
+               [&](const std::string& n) { return IsFile(folder + FromAnsi(n)); });
+  if (!copies.Add(FromAnsi(path), folder + FromAnsi(name))) return std::nullopt;
+  return name;
+}
 
 // What is wrong with the files of the command line, or nothing.
 std::wstring FaultOfFiles(const KxopCommand& command) {
@@ -95,7 +79,7 @@ int RunProof(const OutputPrint& dll, const KxopCommand& command) {
   if (!command.refFile.empty()) inputs.emplace_back(command.refFile, &job.refFile);
   if (!command.codesFile.empty()) inputs.emplace_back(command.codesFile, &job.codesFile);
   for (const auto& [path, name] : inputs) {
-    const auto copy = copies.Add(path);
+    const auto copy = AddCopy(copies, path);
     if (!copy) {
       Say(L"cannot copy " + FromAnsi(path) + L" into " + FromAnsi(kInputDirectory));
       return kExitFailed;

@@ -1,8 +1,9 @@
 // Differential: ReadJobDescription against a reference reading of the same
 // text on a stack sized for it, whose depth is measured recursively. The
 // description must be refused with kBadData exactly when it is too large,
-// holds too many "<", does not parse, nests deeper than the limit or lacks
-// root.printFiles, and read otherwise. The reader never goes deeper than the
+// holds too many "<", does not parse, nests deeper than the limit, lacks
+// root.printFiles or asks for more copies than a job prints, and read
+// otherwise. The reader never goes deeper than the
 // "<" count says, which is what sizes the reader's stack.
 #include <algorithm>
 #include <boost/property_tree/ptree.hpp>
@@ -17,6 +18,7 @@
 
 #include "job/job_description.h"
 #include "output_print_results.h"
+#include "params/param_limits.h"
 #include "platform/run_on_stack.h"
 
 namespace {
@@ -34,6 +36,7 @@ struct Reference {
   bool parsed = false;
   std::size_t depth = 0;
   bool hasPrintFiles = false;
+  bool tooManyCopies = false;
   std::vector<std::string> printFiles;
 };
 
@@ -48,6 +51,8 @@ Reference ReadReference(const std::string& text) {
   }
   reference.parsed = true;
   reference.depth = DepthBelow(tree);
+  // A text that does not convert leaves the default, one copy.
+  reference.tooManyCopies = tree.get<std::int32_t>("root.copies", 1) > kMaxCopies;
   if (const auto list = tree.get_child_optional("root.printFiles")) {
     reference.hasPrintFiles = true;
     for (const auto& child : *list) reference.printFiles.push_back(child.second.data());
@@ -85,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Each level opens with a "<", save an attribute's two.
   if (reference.parsed && reference.depth > signs + 2) Fail("deeper than the count", text);
-  const bool refused =
-      !reference.parsed || reference.depth > kMaxDescriptionDepth || !reference.hasPrintFiles;
+  const bool refused = !reference.parsed || reference.depth > kMaxDescriptionDepth ||
+                       !reference.hasPrintFiles || reference.tooManyCopies;
   if (result != (refused ? kBadData : kSuccess)) Fail("result differs from the reference", text);
   if (!refused && job.printFiles != reference.printFiles) Fail("files differ", text);
   return 0;

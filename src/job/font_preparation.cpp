@@ -6,6 +6,7 @@
 #include "job/input_files.h"
 #include "job/job_directories.h"
 #include "job/staged_files.h"
+#include "job/staging_journal.h"
 #include "output_print_results.h"
 #include "platform/code_page.h"
 #include "platform/diagnostics.h"
@@ -95,6 +96,7 @@ ResultCode ConvertToLibraryFile(const PrintJob& job, const std::u16string& sourc
                                 const std::u16string& libraryFilePath) {
   SystemCalls& system = System();
   if (!IsInputFilePath(source) || !system.fileExists(source)) return kPrintFileNotUploaded;
+  JournalStaging(libraryFilePath);
   ResultCode result = 0;
   switch (KindOfFile(source)) {
     case FileKind::Vec:
@@ -136,6 +138,7 @@ ResultCode ReadCodeSet(const std::u16string& libraryFilePath, CodeList& codes) {
 
 ResultCode BuildFontFile(const PrintJob& job, const std::u16string& libraryFilePath,
                          const std::u16string& fontPath) {
+  JournalStaging(fontPath);
   const ResultCode result = LibraryFileToFont(job, libraryFilePath, fontPath);
   SystemCalls& system = System();
   if (result != 0) {

@@ -9,8 +9,11 @@
 #include <utility>
 
 #include "output_print_results.h"
+#include "params/param_limits.h"
 #include "params/sample_params_reader.h"
 #include "params/tree_depth.h"
+#include "platform/ascii_text.h"
+#include "platform/diagnostics.h"
 #include "platform/run_on_stack.h"
 
 namespace {
@@ -61,7 +64,16 @@ ResultCode ReadText(JobDescription& job, const std::string& text) {
   const auto printFiles = tree.get_child_optional("root.printFiles");
   if (!printFiles) return kBadData;
 
-  SampleParamsFromTree(job.params, tree);
+  SampleParams params = job.params;
+  SampleParamsFromTree(params, tree);
+  if (params.copies > kMaxCopies) {
+    // The code alone does not say which value was refused.
+    ReportFailedCall({"ReadJobDescription", kBadData,
+                      u"root.copies " + AsciiToWide(std::to_string(params.copies).c_str()) +
+                          u" is more than " + AsciiToWide(std::to_string(kMaxCopies).c_str())});
+    return kBadData;
+  }
+  job.params = params;
   job.refFile = TextOr(tree, "root.refFile");
   job.compFile = TextOr(tree, "root.compFile");
   const std::vector<std::string> files = EntriesOf(*printFiles);

@@ -36,7 +36,8 @@ constexpr std::size_t kMaxDescriptionDepth = 64;
 
 // Fills job from the XML text: kSuccess; kBadArgument for a null text;
 // kBadData (and job unchanged) for a text too large, with too many "<", too
-// deep, not well-formed, or without root.printFiles; kOutOfMemory when no
+// deep, not well-formed, without root.printFiles, or asking for more than
+// kMaxCopies copies (reported, naming the key); kOutOfMemory when no
 // thread could be started for the reader.
 // The tree is built, read and destroyed on a thread of its own whose stack
 // holds the deepest text that gets past the "<" count.

@@ -1,6 +1,5 @@
 #include "job/job_driver.h"
 
-#include <mutex>
 #include <set>
 
 #include "job/code_list_reader.h"
@@ -13,9 +12,11 @@
 #include "job/print_font.h"
 #include "job/sheet_printing.h"
 #include "job/staged_files.h"
+#include "job/staging_journal.h"
 #include "job/time_stamp.h"
 #include "output_print_results.h"
 #include "platform/code_page.h"
+#include "platform/job_lock.h"
 #include "sheets/kind_table.h"
 
 namespace {
@@ -141,8 +142,9 @@ ResultCode RunSheets(PrintJob& job, JobRun& run) {
   return run.result;
 }
 
-// Removes what the job staged when the job ends, also by an exception. Until
-// told that the job succeeded it counts as failed, so its inputs stay.
+// Removes what the job staged when the job ends, also by an exception, and
+// leaves in the journal only what could not go. Until told that the job
+// succeeded it counts as failed, so its inputs stay.
 class StagedFilesRemoval {
  public:
   StagedFilesRemoval() = default;
@@ -151,6 +153,7 @@ class StagedFilesRemoval {
   ~StagedFilesRemoval() {
     try {
       RemoveStagedFiles(end_);
+      CloseJournal();
     } catch (...) {  // the next job's clean-up tries again
     }
   }
@@ -161,16 +164,32 @@ class StagedFilesRemoval {
   JobEnd end_ = JobEnd::Failed;
 };
 
-std::mutex& JobLock() {
-  static std::mutex lock;
-  return lock;
-}
+// Longer than any job a reviewer sends; a host that waited this long gets
+// kPrinterBusy and may send the job again.
+constexpr std::uint32_t kJobLockWaitMilliseconds = 10 * 60 * 1000;
+
+// Held for one job, by whichever thread of whichever process.
+class HeldJobLock {
+ public:
+  HeldJobLock() : held_(JobLock().acquire(kJobLockWaitMilliseconds)) {}
+  HeldJobLock(const HeldJobLock&) = delete;
+  HeldJobLock& operator=(const HeldJobLock&) = delete;
+  ~HeldJobLock() {
+    if (held_) JobLock().release();
+  }
+
+  bool held() const { return held_; }
+
+ private:
+  bool held_;
+};
 
 }  // namespace
 
 ResultCode RunJob(PrintJob& job) {
   // Refused before the first build, which costs a second.
   if (FindKind(job.params.sampleType) == nullptr) return kUnknownSampleKind;
+  SweepJournal();
   StagedFilesRemoval removal;
   JobRun run;
   job.params.realCode = false;
@@ -183,10 +202,11 @@ ResultCode RunJob(PrintJob& job) {
 }
 
 ResultCode RunLibraryCheckJob(const char* jobXml) {
-  // The pending-removal list and the process's private fonts are shared.
-  std::lock_guard<std::mutex> hold(JobLock());
   PrintJob job;
   const ResultCode read = ReadJobDescription(job, jobXml);
   if (read != 0) return read;
+  // Only a job that will run waits for the one before it.
+  const HeldJobLock lock;
+  if (!lock.held()) return kPrinterBusy;
   return RunJob(job);
 }

@@ -4,6 +4,7 @@
 #include "job/job_directories.h"
 #include "job/merged_name.h"
 #include "job/staged_files.h"
+#include "job/staging_journal.h"
 #include "platform/code_page.h"
 #include "platform/system_calls.h"
 
@@ -51,8 +52,10 @@ ResultCode MergePrintFiles(PrintJob& job, std::u16string& mergedName) {
   const std::u16string fileName = target.substr(target.rfind(u'\\') + 1);
   // The copy is the job's own file, not an input: it goes however the job
   // ends, also when its build fails before it is converted.
-  StageForRemoval(Directories().input + fileName);
-  System().copyFile(target, Directories().input + fileName);
+  const std::u16string copy = Directories().input + fileName;
+  JournalStaging(copy);
+  StageForRemoval(copy);
+  System().copyFile(target, copy);
   job.printFiles = {WideToNarrow(fileName)};
   return 0;
 }

@@ -12,6 +12,8 @@ struct SystemCalls {
   // Replaces a file of that name.
   bool (*copyFile)(const std::u16string& from, const std::u16string& to);
   bool (*readFile)(const std::u16string& path, std::string& bytes);
+  // Adds bytes at the end of a file, making it when it is missing.
+  bool (*appendFile)(const std::u16string& path, const std::string& bytes);
   // GetFullPathNameW; empty on failure.
   std::u16string (*fullPath)(const std::u16string& path);
 

@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"root.copies is 0: nothing would be printed",
               "root.startPage 3 is after root.endPage 2: nothing would be printed"},
              {}},
+        Case{"more copies than a job prints",
+             "<root><copies>100000</copies>" + kFiles + "</root>",
+             {"root.copies is 100000: a job prints at most 99 copies and refuses more with 42"},
+             {}},
         Case{
             "unknown keys and values that do not convert",
             "<root><fontsize1>240</fontsize1><fontSize1>24pt</fontSize1><merge>yes</merge>"

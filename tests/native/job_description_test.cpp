@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "deep_descriptions.h"
+#include "platform/native/recorded_diagnostics.h"
 
 namespace {
 
@@ -99,6 +101,34 @@ TEST(JobDescription, UnreadableDescriptionsGive42AndLeaveTheJobAlone) {
     EXPECT_EQ(ReadJobDescription(job, xml.c_str()), 42) << xml.substr(0, 80);
     EXPECT_EQ(job.printFiles, Names{"kept"});
     EXPECT_EQ(job.params.sampleType, 0);
+  }
+}
+
+// More copies would hold the host for hours; the report names the key, since
+// 42 alone does not.
+TEST(JobDescription, CopiesAboveTheLimitGive42AndAReportNamingTheKey) {
+  const struct {
+    const char* copies;
+    ResultCode expected;
+  } cases[] = {{"99", 0}, {"100", 42}, {"100000", 42}, {"2000000000", 42}, {"-5", 0}};
+  for (const auto& c : cases) {
+    ClearRecordedDiagnostics();
+    JobDescription job;
+    const std::string xml = std::string("<root><copies>") + c.copies +
+                            "</copies><printFiles><f>a.vec</f></printFiles></root>";
+    EXPECT_EQ(ReadJobDescription(job, xml.c_str()), c.expected) << c.copies;
+    if (c.expected == 0) {
+      EXPECT_EQ(job.params.copies, std::stoi(c.copies));
+      EXPECT_TRUE(RecordedDiagnostics().empty()) << c.copies;
+      continue;
+    }
+    EXPECT_TRUE(job.printFiles.empty()) << c.copies;
+    EXPECT_EQ(job.params.copies, 1) << c.copies;
+    EXPECT_EQ(
+        RecordedDiagnostics(),
+        std::vector<std::u16string>{u"ReadJobDescription returned 42: root.copies " +
+                                    std::u16string(c.copies, c.copies + std::strlen(c.copies)) +
+                                    u" is more than 99"});
   }
 }
 

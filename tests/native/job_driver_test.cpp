@@ -29,9 +29,11 @@ Lines Diagnostics() {
   return lines;
 }
 
-// Whatever the job's end: nothing staged stays, no font stays registered.
+// Whatever the job's end: nothing staged stays, no font stays registered,
+// and the staging journal is gone.
 void ExpectNothingStaged() {
   EXPECT_EQ(MemoryFilesIn(u"E:\\PrinterTmp\\"), Names{});
+  EXPECT_FALSE(System().fileExists(u"E:\\PrinterTmp.journal"));
   EXPECT_EQ(RegisteredPrivateFonts(), Names{});
   EXPECT_EQ(PendingRemovals(), Names{});
 }

@@ -94,6 +94,13 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   return true;
 }
 
+bool AppendToFile(const std::u16string& path, const std::string& bytes) {
+  const auto found = TheMachine().files.find(Key(path));
+  PutMemoryFile(path,
+                (found == TheMachine().files.end() ? std::string() : found->second.bytes) + bytes);
+  return true;
+}
+
 bool WriteProfileText(const std::u16string& file, const std::u16string& section,
                       const std::u16string& key, const std::u16string& value) {
   TheMachine().profiles[{Key(file), UpperAscii(section), UpperAscii(key)}] = value;
@@ -146,8 +153,8 @@ std::vector<std::u16string> RegisteredPrivateFonts() { return TheMachine().priva
 void ClearMemoryMachine() { TheMachine() = Machine(); }
 
 SystemCalls& System() {
-  static SystemCalls calls = {FileExists,      RemoveFile,     CopyFileReplacing,
-                              ReadWholeFile,   FullPath,       WriteProfileText,
-                              ReadProfileText, AddPrivateFont, RemovePrivateFont};
+  static SystemCalls calls = {FileExists,     RemoveFile,       CopyFileReplacing, ReadWholeFile,
+                              AppendToFile,   FullPath,         WriteProfileText,  ReadProfileText,
+                              AddPrivateFont, RemovePrivateFont};
   return calls;
 }

@@ -43,6 +43,22 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
   return ok;
 }
 
+bool AppendToFile(const std::u16string& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(Wide(path), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    ReportWin32Failure("CreateFileW", -1, path);
+    return false;
+  }
+  DWORD written = 0;
+  const bool ok =
+      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != 0 &&
+      written == bytes.size();
+  if (!ok) ReportWin32Failure("WriteFile", written, path);
+  CloseHandle(file);
+  return ok;
+}
+
 std::u16string FullPath(const std::u16string& path) {
   const DWORD size = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
   if (size == 0) {
@@ -86,8 +102,8 @@ bool RemovePrivateFont(const std::u16string& path) {
 }  // namespace
 
 SystemCalls& System() {
-  static SystemCalls calls = {FileExists,      RemoveFile,     CopyFileReplacing,
-                              ReadWholeFile,   FullPath,       WriteProfileText,
-                              ReadProfileText, AddPrivateFont, RemovePrivateFont};
+  static SystemCalls calls = {FileExists,     RemoveFile,       CopyFileReplacing, ReadWholeFile,
+                              AppendToFile,   FullPath,         WriteProfileText,  ReadProfileText,
+                              AddPrivateFont, RemovePrivateFont};
   return calls;
 }

@@ -22,6 +22,7 @@ void JobFolders::SetUp() {
         << "drive E: is not set up";
     Empty(folder);
   }
+  DeleteFileW(Wide(Directories().journal));
   RemoveStagedFiles(JobEnd::Succeeded);
   ASSERT_TRUE(PendingRemovals().empty());
 }
@@ -31,6 +32,7 @@ void JobFolders::TearDown() {
   RemoveStagedFiles(JobEnd::Succeeded);
   Empty(Directories().input);
   Empty(Directories().libraryFileStaging);
+  DeleteFileW(Wide(Directories().journal));
 }
 
 std::u16string JobFolders::PutFixture(const char* fixture, const std::u16string& name) {

@@ -11,7 +11,8 @@
 #include "platform/system_calls.h"
 
 // The job's input and temporary folders on the mapped drive E:, emptied
-// before and after each test, with an empty pending-removal list. Fails
+// before and after each test, with no staging journal and an empty
+// pending-removal list. Fails
 // loudly when drive E: is not set up.
 class JobFolders : public ::testing::Test {
  public:

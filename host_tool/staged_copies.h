@@ -1,0 +1,29 @@
+#ifndef OUTPUT_PRINT_HOST_TOOL_STAGED_COPIES_H
+#define OUTPUT_PRINT_HOST_TOOL_STAGED_COPIES_H
+
+#include <string>
+
+// The copies kxop makes in the input directory, removed when this goes, and
+// also when Ctrl-C, Ctrl-Break, closing the console window or logging off
+// ends the process, which runs no destructor. One lives at a time; a job
+// that succeeds has already consumed some of them.
+class StagedCopies {
+ public:
+  // Copies from to to, replacing a file there; false when it fails.
+  using CopyFunction = bool (*)(const wchar_t* from, const wchar_t* to);
+
+  explicit StagedCopies(CopyFunction copy = nullptr);
+  StagedCopies(const StagedCopies&) = delete;
+  StagedCopies& operator=(const StagedCopies&) = delete;
+  ~StagedCopies();
+
+  // Copies from to the new file to; false when to is taken already or the
+  // copy fails, and then nothing of it stays (a full disk leaves none of
+  // a half-written copy).
+  bool Add(const std::wstring& from, const std::wstring& to);
+
+ private:
+  CopyFunction copy_;
+};
+
+#endif  // OUTPUT_PRINT_HOST_TOOL_STAGED_COPIES_H
