@@ -106,7 +106,7 @@ def odd_names(kxop, fixtures, out):
     print("odd names and a FIFO: ok", flush=True)
 
 
-def leftovers(build):
+def leftovers(build, temporary):
     """What a run may not leave: files in drive E:, half-written spool
     files, kxop's temporary folders."""
     drive_e = os.path.join(build, "wine", "run", "drive_e")
@@ -114,7 +114,7 @@ def leftovers(build):
             for name in os.listdir(os.path.join(drive_e, folder))]
     spool_dir = os.path.join(build, "wine", "run", "spool")
     left += [n for n in os.listdir(spool_dir) if n.endswith((".part", ".truncated"))]
-    return left + glob.glob(os.path.join(tempfile.gettempdir(), "kxop-proof-*"))
+    return left + glob.glob(os.path.join(temporary, "kxop-proof-*"))
 
 
 def stopped(kxop, fixtures, out, build):
@@ -143,7 +143,7 @@ def stopped(kxop, fixtures, out, build):
             run = kxop("proof", os.path.join(fixtures, "proof.ttf"), "--kind", "list",
                        "--out", os.path.join(out, "after"))
             check(run.returncode == 0, f"{what}: the next proof", run)
-            left = leftovers(build)
+            left = leftovers(build, kxop.env["TMPDIR"])
             check(not left, f"{what}: left behind {left}", run)
     print("stopped proofs leave nothing behind: ok", flush=True)
 
@@ -151,6 +151,8 @@ def stopped(kxop, fixtures, out, build):
 def main(source, build, native, out):
     os.makedirs(out, exist_ok=True)
     kxop = Kxop(source, build, native, out)
+    # A folder of its own: other runs on this machine use the shared one.
+    kxop.env["TMPDIR"] = tempfile.mkdtemp(dir=out)
     fixtures = os.path.join(source, "tests", "windows", "fixtures")
     at_once(kxop, fixtures, out)
     outputs(kxop, fixtures, out)
