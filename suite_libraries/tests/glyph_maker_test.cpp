@@ -187,7 +187,7 @@ TEST(GlyphMaker, ReportsWhatItCannotMake) {
         const char* error;
     } cases[] = {
         {"/nonexistent.ttf", 0, {{0x4E2D, 0x4E2D}}, GlyphFileFormat::Vec, "cannot open font /nonexistent.ttf"},
-        {kFixturesDir, 0, {{0x4E2D, 0x4E2D}}, GlyphFileFormat::Vec, "cannot open font"},
+        {kFixturesDir, 0, {{0x4E2D, 0x4E2D}}, GlyphFileFormat::Vec, "fixtures is no regular file"},
         {kZenHei, 3, {{0x4E2D, 0x4E2D}}, GlyphFileFormat::Vec, "has 3 members (--index 0 to 2), no member 3"},
         {kHanaMinB, 1, {{0x20000, 0x20000}}, GlyphFileFormat::Vecx, "B.ttf has 1 member (--index 0 to 0), no member 1"},
         {kZenHei, 0, {{0x4E2D, 0x20000}}, GlyphFileFormat::Vec, "U+20000: above U+FFFF"},  // a narrow format
