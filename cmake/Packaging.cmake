@@ -4,6 +4,8 @@
 #   include/  the host's headers
 #   lib/      the import library, output_print.def, lib/cmake/output_print/ (find_package)
 #   sample/   a sample host built with find_package(output_print)
+#   wine/     for users under Wine: install_printer.exe and its PPD (a default printer for
+#             one who has none), font_replacements.sh (TrueType faces for the sheets)
 #   doc/      README.md and docs/
 include(CMakePackageConfigHelpers)
 
@@ -21,6 +23,9 @@ install(FILES
 install(FILES src/output_print.def DESTINATION lib)
 install(FILES README.md docs/host-integration.md docs/job-description.md DESTINATION doc)
 install(FILES sample_host/CMakeLists.txt sample_host/sample_host.cpp DESTINATION sample)
+install(TARGETS install_printer RUNTIME DESTINATION wine)
+install(FILES tools/wine_printer/op_laserjet.ppd tools/wine_fonts/font_replacements.sh
+        DESTINATION wine)
 
 set(config_dir lib/cmake/output_print)
 install(EXPORT output_print_targets NAMESPACE output_print:: FILE output_print-targets.cmake

@@ -18,10 +18,6 @@ make_run_folder() {
   ln -sfn "$OP_DRIVE_E" "$WINEPREFIX/dosdevices/e:"
 }
 
-replace_font() {
-  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /t REG_SZ /d "$2" /f >/dev/null
-}
-
 make_prefix() {
   if ! locale -a 2>/dev/null | grep -qiE '^zh_CN\.utf-?8$'; then
     echo "wine-setup: the zh_CN.UTF-8 locale is missing; run scripts/install-deps.sh as root" >&2
@@ -43,11 +39,8 @@ make_prefix() {
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto \
     /t REG_SZ /d 0 /f >/dev/null
 
-  replace_font "墨岚砚秀_输出样张_V1.0" "AR PL UMing CN"
-  replace_font "墨岚砚秀扩展B" "HanaMinB"
-  replace_font "黑体" "WenQuanYi Zen Hei"
-  replace_font "宋体" "AR PL UMing CN"
-  replace_font "隶书" "AR PL UKai CN"
+  # The release carries the same replacements for users under Wine.
+  sh "$here/../tools/wine_fonts/font_replacements.sh"
 
   # Every document goes to a file of its own, named so that names sort in
   # printing order; written aside first so that readers never see half a
@@ -67,10 +60,9 @@ fi
 CAPTURE
   chmod +x "$OP_WINE_ROOT/spool-capture.sh"
 
-  local drivers="$WINEPREFIX/drive_c/windows/system32/spool/drivers/w32x86/3"
-  mkdir -p "$drivers"
-  cp "$here/../tools/wine_printer/op_laserjet.ppd" "$drivers/"
-  wine "$OP_BIN_DIR/install_printer.exe" "$printer" op_laserjet.ppd \
+  local ppd
+  ppd="$(cd "$here/../tools/wine_printer" && pwd)/op_laserjet.ppd"
+  wine "$OP_BIN_DIR/install_printer.exe" "$printer" "Z:${ppd//\//\\}" \
     "|$OP_WINE_ROOT/spool-capture.sh"
   wineserver -w
   touch "$stamp"

@@ -12,9 +12,12 @@ import re
 import shutil
 import subprocess
 import sys
-import zipfile
 
-MODULES = ["bin/output_print.dll", "bin/GlyphForge.dll", "bin/glyph_depot.dll", "bin/kxop.exe"]
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "support"))
+from package_zip import make_zip, unzip  # noqa: E402
+
+MODULES = ["bin/output_print.dll", "bin/GlyphForge.dll", "bin/glyph_depot.dll", "bin/kxop.exe",
+           "wine/install_printer.exe"]
 FILES = MODULES + [
     "include/output_print.h", "include/output_print_gdi.h", "include/output_print_gdi_shaping.h",
     "include/output_print_result_rows.h", "include/output_print_results.h",
@@ -23,6 +26,7 @@ FILES = MODULES + [
     "lib/cmake/output_print/output_print-config-version.cmake",
     "doc/README.md", "doc/host-integration.md", "doc/job-description.md",
     "sample/CMakeLists.txt", "sample/sample_host.cpp",
+    "wine/op_laserjet.ppd", "wine/font_replacements.sh",
 ]
 COMPILER = "i686-w64-mingw32-g++-posix"
 
@@ -33,17 +37,6 @@ def run(command, **options):
         raise AssertionError(f"{' '.join(command)}: status {done.returncode}\n"
                              f"{done.stdout}{done.stderr}")
     return done.stdout
-
-
-def make_package(build, work):
-    """The ZIP as scripts/package.sh makes it, unzipped; the package's folder."""
-    run(["cpack", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", work], cwd=build)
-    zips = [n for n in os.listdir(work) if n.endswith("-win32.zip")]
-    assert len(zips) == 1, zips
-    unzipped = os.path.join(work, "unzipped")
-    with zipfile.ZipFile(os.path.join(work, zips[0])) as package:
-        package.extractall(unzipped)
-    return zips[0], os.path.join(unzipped, zips[0][:-len(".zip")])
 
 
 def check_modules(folder, version):
@@ -81,7 +74,8 @@ def main(source, build, version):
     work = os.path.join(build, "package-test")
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    name, folder = make_package(build, work)
+    path = make_zip(build, work)
+    name, folder = os.path.basename(path), unzip(path, os.path.join(work, "unzipped"))
     assert name == f"output_print-{version}-win32.zip", name
     missing = [f for f in FILES if not os.path.isfile(os.path.join(folder, f))]
     assert not missing, f"not in the package: {missing}"
