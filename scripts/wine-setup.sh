@@ -43,11 +43,11 @@ make_prefix() {
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto \
     /t REG_SZ /d 0 /f >/dev/null
 
-  replace_font "墨岚砚秀_输出样张_V1.0" "AR PL UMing CN"
-  replace_font "墨岚砚秀扩展B" "HanaMinB"
-  replace_font "黑体" "WenQuanYi Zen Hei"
-  replace_font "宋体" "AR PL UMing CN"
-  replace_font "隶书" "AR PL UKai CN"
+  local face family
+  while IFS=$'\t' read -r face family; do
+    case "$face" in '#'* | '') continue ;; esac
+    replace_font "$face" "$family"
+  done < "$here/../tools/wine_printer/font_replacements.tsv"
 
   # Every document goes to a file of its own, named so that names sort in
   # printing order; written aside first so that readers never see half a file.
