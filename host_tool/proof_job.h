@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "job_check.h"
+#include "kxop_arguments.h"
+
 // What kxop proof prints: names of files it has put into the input
 // directory, and the sheet's settings.
 struct ProofJob {
@@ -22,6 +25,12 @@ struct ProofJob {
 
 // The job description text of a proof, names as they are (ANSI).
 std::string ProofJobDescription(const ProofJob& job);
+
+// What is wrong with the files of a proof's command line (glyph files that
+// are there, a reference font or glyph file, a code list file only for kind
+// 0 and one that gives codes), or nothing. Names as given, ANSI; files are
+// looked up by their paths.
+std::string ProofFilesFault(const KxopCommand& command, const InputFolder& files);
 
 // name, or name with "-2", "-3", ... before its extension, the first that
 // taken() refuses.

@@ -57,6 +57,8 @@ bool FindFamily(const std::string& family, Match& match) {
 InstalledFaces::InstalledFaces(std::function<void(const std::string&)> warn)
     : warn_(std::move(warn)) {}
 
+InstalledFaces::~InstalledFaces() { FcFini(); }
+
 std::string InstalledFaces::FamilyFor(const std::u16string& face) {
   for (const Replacement& row : kReplacements)
     if (face == row.face) return row.family;

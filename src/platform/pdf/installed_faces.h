@@ -17,6 +17,10 @@ class InstalledFaces : public FaceResolver {
   // warn hears of a face whose family is not installed, so that another
   // stands in: the sheet is then laid out with that font's measurements.
   explicit InstalledFaces(std::function<void(const std::string&)> warn = nullptr);
+  InstalledFaces(const InstalledFaces&) = delete;
+  InstalledFaces& operator=(const InstalledFaces&) = delete;
+  // Lets fontconfig free what it loaded; it loads again when next asked.
+  ~InstalledFaces() override;
 
   std::shared_ptr<PdfFace> Resolve(const std::u16string& face) override;
 
