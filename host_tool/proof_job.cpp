@@ -8,6 +8,27 @@
 #include "input_folders.h"
 #include "output_print.h"
 
+ProofJob ProofJobFor(const KxopCommand& command) {
+  ProofJob job;
+  job.kind = command.kind;
+  job.copies = command.copies;
+  job.firstPage = command.firstPage;
+  job.lastPage = command.lastPage;
+  job.landscape = command.landscape;
+  job.size = command.size;
+  return job;
+}
+
+std::vector<ProofInput> ProofInputsOf(const KxopCommand& command, ProofJob& job) {
+  job.printFiles.resize(command.files.size());
+  std::vector<ProofInput> inputs;
+  for (std::size_t i = 0; i < command.files.size(); ++i)
+    inputs.push_back({command.files[i], &job.printFiles[i]});
+  if (!command.refFile.empty()) inputs.push_back({command.refFile, &job.refFile});
+  if (!command.codesFile.empty()) inputs.push_back({command.codesFile, &job.codesFile});
+  return inputs;
+}
+
 std::string ProofJobDescription(const ProofJob& job) {
   boost::property_tree::ptree root;
   root.put("sampleType", job.kind);

@@ -23,6 +23,17 @@ struct ProofJob {
   std::int32_t size = 240;  // tenths of a point, all three sizes
 };
 
+// The job a proof command runs, its file names still to be filled in.
+ProofJob ProofJobFor(const KxopCommand& command);
+
+// Each file of a proof command to copy into the input directory, and the
+// field of job that receives its copy's name.
+struct ProofInput {
+  std::string path;
+  std::string* name;
+};
+std::vector<ProofInput> ProofInputsOf(const KxopCommand& command, ProofJob& job);
+
 // The job description text of a proof, names as they are (ANSI).
 std::string ProofJobDescription(const ProofJob& job);
 

@@ -102,20 +102,8 @@ int RunPdfProof(const KxopCommand& command, const std::function<void(const std::
     return kExitUsage;
   }
   StagedCopies copies;
-  ProofJob job;
-  job.kind = command.kind;
-  job.copies = command.copies;
-  job.firstPage = command.firstPage;
-  job.lastPage = command.lastPage;
-  job.landscape = command.landscape;
-  job.size = command.size;
-  job.printFiles.resize(command.files.size());
-  std::vector<std::pair<std::string, std::string*>> inputs;
-  for (std::size_t i = 0; i < command.files.size(); ++i)
-    inputs.emplace_back(command.files[i], &job.printFiles[i]);
-  if (!command.refFile.empty()) inputs.emplace_back(command.refFile, &job.refFile);
-  if (!command.codesFile.empty()) inputs.emplace_back(command.codesFile, &job.codesFile);
-  for (const auto& [path, name] : inputs) {
+  ProofJob job = ProofJobFor(command);
+  for (const auto& [path, name] : ProofInputsOf(command, job)) {
     std::string error;
     const std::optional<std::string> copy = copies.Add(path, error);
     if (!copy) {
