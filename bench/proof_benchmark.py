@@ -38,7 +38,7 @@ def sides(args, codes_file, first, last, work):
     if shutil.which("fntsample"):
         rows["fntsample"] = (["fntsample", "-f", args.font, "-n", str(args.index), "-o",
                               os.path.join(work, "fntsample.pdf"), "-i",
-                              f"{first:X}-{last:X}"], env)
+                              f"0x{first:X}-0x{last:X}"], env)
     if shutil.which("fontforge"):
         script = ("import fontforge, sys\n"
                   "f = fontforge.open(sys.argv[1])\n"
