@@ -25,6 +25,7 @@ install(FILES README.md docs/host-integration.md docs/job-description.md DESTINA
 install(FILES sample_host/CMakeLists.txt sample_host/sample_host.cpp DESTINATION sample)
 install(TARGETS install_printer RUNTIME DESTINATION wine)
 install(FILES tools/wine_printer/op_laserjet.ppd tools/wine_fonts/font_replacements.sh
+        tools/wine_fonts/font_replacements.tsv
         DESTINATION wine)
 
 set(config_dir lib/cmake/output_print)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "code_lists/code_list_decoder.h"
+#include "code_lines.h"
 #include "console_text.h"
 #include "diagnostics_log.h"
 #include "host_files.h"
@@ -101,19 +101,12 @@ int PrintCodes(const std::string& file) {
   if (!bytes) return UsageError(L"cannot read " + FromAnsi(file));
   if (const auto note = CodeListEncodingNote(*bytes))
     Warn(FromAnsi(file) + L": " + FromAnsi(*note));
-  std::vector<std::uint32_t> codes;
-  DecodeCodeList(*bytes, codes);
-  if (codes.empty()) {
+  const std::string lines = CodeLines(*bytes);
+  if (lines.empty()) {
     Say(FromAnsi(file) + L" gives no codes (one hexadecimal code a line, or text)");
     return kExitFailed;
   }
-  std::wstring lines;
-  for (std::uint32_t code : codes) {
-    wchar_t hex[16];
-    swprintf(hex, 16, L"%04X\n", code);
-    lines += hex;
-  }
-  WriteText(stdout, lines);
+  WriteText(stdout, FromAnsi(lines));
   return kExitSuccess;
 }
 

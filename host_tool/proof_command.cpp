@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "code_lists/code_list_decoder.h"
 #include "console_text.h"
 #include "host_files.h"
 #include "input_folders.h"
@@ -25,38 +24,14 @@ std::optional<std::string> AddCopy(StagedCopies& copies, const std::string& path
   return name;
 }
 
-// What is wrong with the files of the command line, or nothing.
-std::wstring FaultOfFiles(const KxopCommand& command) {
-  for (const std::string& file : command.files) {
-    if (!IsFile(FromAnsi(file))) return L"cannot find " + FromAnsi(file);
-    if (KindOfInput(file) != InputKind::Glyph)
-      return FromAnsi(file) +
-             L" is no glyph file (.vec .vecx .bec .becx .vlb .blb); scripts/kxop proof makes "
-             L"glyph files of fonts";
-  }
-  if (!command.refFile.empty()) {
-    if (!IsFile(FromAnsi(command.refFile))) return L"cannot find " + FromAnsi(command.refFile);
-    if (KindOfInput(command.refFile) == InputKind::Other)
-      return FromAnsi(command.refFile) + L" is no reference font (.ttf .otf) or glyph file";
-  }
-  if (command.codesFile.empty()) return {};
-  if (command.kind != BoldAndThin)
-    return L"--codes FILE picks the codes of a bold-and-thin sheet; sheets of other kinds show "
-           L"every code of their glyph files";
-  const auto bytes = ReadFileBytes(FromAnsi(command.codesFile));
-  if (!bytes) return L"cannot read " + FromAnsi(command.codesFile);
-  std::vector<std::uint32_t> codes;
-  if (DecodeCodeList(*bytes, codes) == 0)
-    return FromAnsi(command.codesFile) + L" gives no codes (one hexadecimal code a line, or text)";
-  return {};
-}
-
 }  // namespace
 
 int RunProof(const OutputPrint& dll, const KxopCommand& command) {
-  const std::wstring fault = FaultOfFiles(command);
+  const InputFolder files = {[](const std::string& path) { return IsFile(FromAnsi(path)); },
+                             [](const std::string& path) { return ReadFileBytes(FromAnsi(path)); }};
+  const std::string fault = ProofFilesFault(command, files);
   if (!fault.empty()) {
-    Say(fault);
+    Say(FromAnsi(fault));
     return kExitUsage;
   }
   if (const auto missing = MissingJobFolder()) {
@@ -64,21 +39,8 @@ int RunProof(const OutputPrint& dll, const KxopCommand& command) {
     return kExitFailed;
   }
   StagedCopies copies;
-  ProofJob job;
-  job.kind = command.kind;
-  job.copies = command.copies;
-  job.firstPage = command.firstPage;
-  job.lastPage = command.lastPage;
-  job.landscape = command.landscape;
-  job.size = command.size;
-  // Each file to copy, and where its copy's name goes.
-  job.printFiles.resize(command.files.size());
-  std::vector<std::pair<std::string, std::string*>> inputs;
-  for (std::size_t i = 0; i < command.files.size(); ++i)
-    inputs.emplace_back(command.files[i], &job.printFiles[i]);
-  if (!command.refFile.empty()) inputs.emplace_back(command.refFile, &job.refFile);
-  if (!command.codesFile.empty()) inputs.emplace_back(command.codesFile, &job.codesFile);
-  for (const auto& [path, name] : inputs) {
+  ProofJob job = ProofJobFor(command);
+  for (const auto& [path, name] : ProofInputsOf(command, job)) {
     const auto copy = AddCopy(copies, path);
     if (!copy) {
       Say(L"cannot copy " + FromAnsi(path) + L" into " + FromAnsi(kInputDirectory));

@@ -4,6 +4,31 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <sstream>
 
+#include "code_lists/code_list_decoder.h"
+#include "input_folders.h"
+#include "output_print.h"
+
+ProofJob ProofJobFor(const KxopCommand& command) {
+  ProofJob job;
+  job.kind = command.kind;
+  job.copies = command.copies;
+  job.firstPage = command.firstPage;
+  job.lastPage = command.lastPage;
+  job.landscape = command.landscape;
+  job.size = command.size;
+  return job;
+}
+
+std::vector<ProofInput> ProofInputsOf(const KxopCommand& command, ProofJob& job) {
+  job.printFiles.resize(command.files.size());
+  std::vector<ProofInput> inputs;
+  for (std::size_t i = 0; i < command.files.size(); ++i)
+    inputs.push_back({command.files[i], &job.printFiles[i]});
+  if (!command.refFile.empty()) inputs.push_back({command.refFile, &job.refFile});
+  if (!command.codesFile.empty()) inputs.push_back({command.codesFile, &job.codesFile});
+  return inputs;
+}
+
 std::string ProofJobDescription(const ProofJob& job) {
   boost::property_tree::ptree root;
   root.put("sampleType", job.kind);
@@ -31,4 +56,29 @@ std::string FreeName(const std::string& name,
   std::string candidate = name;
   for (int n = 2; taken(candidate); ++n) candidate = stem + "-" + std::to_string(n) + extension;
   return candidate;
+}
+
+std::string ProofFilesFault(const KxopCommand& command, const InputFolder& files) {
+  for (const std::string& file : command.files) {
+    if (!files.has(file)) return "cannot find " + file;
+    if (KindOfInput(file) != InputKind::Glyph)
+      return file +
+             " is no glyph file (.vec .vecx .bec .becx .vlb .blb); scripts/kxop proof makes "
+             "glyph files of fonts";
+  }
+  if (!command.refFile.empty()) {
+    if (!files.has(command.refFile)) return "cannot find " + command.refFile;
+    if (KindOfInput(command.refFile) == InputKind::Other)
+      return command.refFile + " is no reference font (.ttf .otf) or glyph file";
+  }
+  if (command.codesFile.empty()) return {};
+  if (command.kind != BoldAndThin)
+    return "--codes FILE picks the codes of a bold-and-thin sheet; sheets of other kinds show "
+           "every code of their glyph files";
+  const auto bytes = files.read(command.codesFile);
+  if (!bytes) return "cannot read " + command.codesFile;
+  std::vector<std::uint32_t> codes;
+  if (DecodeCodeList(*bytes, codes) == 0)
+    return command.codesFile + " gives no codes (one hexadecimal code a line, or text)";
+  return {};
 }

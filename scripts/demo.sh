@@ -39,7 +39,7 @@ ukai=/usr/share/fonts/truetype/arphic/ukai.ttc
 echo "  scripts/kxop proof $ukai --kind list --codes list-codes.txt --out $out/printed"
 echo "proof of $ukai:" >> "$summary"
 scripts/kxop proof "$ukai" --kind list --codes "$out/glyphs/list-codes.txt" --out "$out/printed" \
-  | tee -a "$summary"
+  --through-dll | tee -a "$summary"
 python3 tools/spool/collect.py --list "$OP_SPOOL_DIR" > "$out/proofed.txt"
 
 step "library-check jobs (each font takes at least a second to build)"

@@ -19,7 +19,7 @@ packages=(
   g++ g++-mingw-w64-i686-posix mingw-w64-tools binutils-mingw-w64-i686
   libboost-dev googletest libgtest-dev
   clang libclang-rt-dev
-  libfreetype-dev libpng-dev python3-fonttools
+  libfreetype-dev libpng-dev libcairo2-dev python3-fonttools
   wine wine32:i386
   locales ghostscript poppler-utils
   fonts-wqy-zenhei fonts-arphic-uming fonts-arphic-ukai fonts-hanazono fonts-urw-base35

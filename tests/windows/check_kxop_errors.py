@@ -147,6 +147,8 @@ def main(source, build, native, out):
         where = "Z:" + fixtures if direct else fixtures
         arguments = [a.format(fonts=where, fixtures=where) for a in arguments]
         command = [os.path.join(source, "scripts", "kxop"), *arguments]
+        if arguments[:1] == ["proof"]:
+            command.append("--through-dll")  # the printed path's messages
         if direct:
             command = ["bash", "-c", 'source "$0" "$1" && shift && exec wine "$OP_BIN_DIR/kxop.exe" "$@"',
                        os.path.join(source, "scripts", "wine-env.sh"), build, *arguments]

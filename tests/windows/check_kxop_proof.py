@@ -54,6 +54,9 @@ class Kxop:
         self.work = work
 
     def __call__(self, *arguments, env=None):
+        # These tests prove the printed path: proofs through the DLL under Wine.
+        if arguments[:1] == ("proof",):
+            arguments = (*arguments, "--through-dll")
         return subprocess.run([self.script, *arguments], cwd=self.work,
                               env=dict(self.env, **(env or {})), capture_output=True, text=True)
 

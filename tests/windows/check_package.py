@@ -26,7 +26,7 @@ FILES = MODULES + [
     "lib/cmake/output_print/output_print-config-version.cmake",
     "doc/README.md", "doc/host-integration.md", "doc/job-description.md",
     "sample/CMakeLists.txt", "sample/sample_host.cpp",
-    "wine/op_laserjet.ppd", "wine/font_replacements.sh",
+    "wine/op_laserjet.ppd", "wine/font_replacements.sh", "wine/font_replacements.tsv",
 ]
 COMPILER = "i686-w64-mingw32-g++-posix"
 

@@ -640,6 +640,8 @@ def run(argv):
         return status
     collect_dir = arguments.take("--collect")
     proof = arguments.command == "proof"
+    # The printed path of a proof; without it scripts/kxop runs native_proof.py.
+    arguments.flag("--through-dll")
     if proof:
         collect_dir = arguments.take("--out", collect_dir or "out/proof")
     dpi = arguments.take("--dpi") if collect_dir and arguments.command != "preview" else None

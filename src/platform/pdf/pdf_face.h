@@ -1,0 +1,67 @@
+#ifndef OUTPUT_PRINT_PLATFORM_PDF_PDF_FACE_H
+#define OUTPUT_PRINT_PLATFORM_PDF_PDF_FACE_H
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One font face loaded with FreeType, measured as Wine's GDI measures it on
+// a printer, so that sheets lay out in a PDF as they do on paper.
+class PdfFace {
+ public:
+  // Sizes and metrics in device units, as GDI's TEXTMETRIC gives them.
+  struct Size {
+    std::int32_t ppem = 0;
+    std::int32_t ascent = 0;
+    std::int32_t descent = 0;
+    bool fakeBold = false;
+  };
+
+  // A face from font bytes (kept) or a file; null when FreeType cannot read
+  // it. realCodes, when not empty, are the codes of a font built at index
+  // codes: the glyph at U+4E00 + i is the character realCodes[i].
+  static std::shared_ptr<PdfFace> FromBytes(std::string bytes,
+                                            std::vector<std::uint32_t> realCodes);
+  static std::shared_ptr<PdfFace> FromFile(const std::string& path, long index);
+  PdfFace(const PdfFace&) = delete;
+  PdfFace& operator=(const PdfFace&) = delete;
+  ~PdfFace();
+
+  // Every family name the font's name table gives, in any language, as GDI
+  // matches a requested face against them.
+  const std::vector<std::u16string>& FamilyNames() const { return families_; }
+  // A readable name for messages and the PDF: the first family name.
+  std::string DisplayName() const;
+
+  // CreateFontW's logical height: negative an em, positive a cell height
+  // (ascent + descent); weight above 550 emboldens a face that is not bold.
+  Size SizeForHeight(std::int32_t height, std::int32_t weight) const;
+  std::uint32_t GlyphOf(std::uint32_t code) const;
+  // The glyph's advance at that size, whole device units as GDI rounds it.
+  std::int32_t Advance(std::uint32_t glyph, const Size& size);
+  // The character a drawn code stands for: index codes of a built font
+  // turned back into the codes they print.
+  std::uint32_t RealCode(std::uint32_t code) const;
+  // Loaded from bytes: a font registered for the process, not an installed one.
+  bool IsPrivate() const { return private_; }
+
+  // The face for cairo, emboldened as GDI does for a fake bold.
+  cairo_font_face_t* CairoFace(bool fakeBold);
+
+ private:
+  struct FreeTypeFace;
+  PdfFace(std::unique_ptr<FreeTypeFace> face, std::vector<std::uint32_t> realCodes);
+
+  std::unique_ptr<FreeTypeFace> face_;
+  std::vector<std::uint32_t> realCodes_;
+  std::vector<std::u16string> families_;
+  bool private_ = false;
+  std::map<std::pair<std::int32_t, std::uint32_t>, std::int32_t> advances_;  // (ppem, glyph)
+  cairo_font_face_t* cairo_[2] = {nullptr, nullptr};
+};
+
+#endif  // OUTPUT_PRINT_PLATFORM_PDF_PDF_FACE_H
