@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-enum class Verb { Help, Version, Preview, TestPrint, Print, Proof, Codes, State };
+enum class Verb { Help, Version, Preview, TestPrint, Print, Proof, Codes, State, Sheet };
 
 struct Paper {
   const char* name;
@@ -22,7 +22,7 @@ struct KxopCommand {
   bool landscape = false;
   std::string outDir;
   std::string jobFile;             // print: "-" for standard input
-  std::vector<std::string> files;  // proof: the glyph files; codes: the code list file
+  std::vector<std::string> files;  // proof: the glyph files; codes: the code list file; sheet: its file
   std::string refFile;             // proof
   std::string codesFile;           // proof
   std::int32_t copies = 1;         // proof
