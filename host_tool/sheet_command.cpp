@@ -67,7 +67,8 @@ int PrintSheet(const std::string& file) {
     return kExitFailed;
   }
   const std::size_t slash = name.find_last_of(L"\\/");
-  const std::wstring title = L"kxop sheet " + name.substr(slash == std::wstring::npos ? 0 : slash + 1);
+  const std::wstring title =
+      L"kxop sheet " + name.substr(slash == std::wstring::npos ? 0 : slash + 1);
   DOCINFOW info = {};
   info.cbSize = sizeof(DOCINFOW);
   info.lpszDocName = title.c_str();

@@ -58,9 +58,10 @@ bool ParseItem(const std::string& line, const SheetPlot& plot, PlotItem& item) {
       return !rest.empty() && rest.size() <= kMostPlotTextBytes;
     case PlotCall::Line:
     case PlotCall::Dotted:
-      return TakeNumber(rest, 0, plot.width, item.x1) && TakeNumber(rest, 0, plot.height, item.y1) &&
-             TakeNumber(rest, 0, plot.width, item.x2) && TakeNumber(rest, 0, plot.height, item.y2) &&
-             rest.empty();
+      return TakeNumber(rest, 0, plot.width, item.x1) &&
+             TakeNumber(rest, 0, plot.height, item.y1) &&
+             TakeNumber(rest, 0, plot.width, item.x2) &&
+             TakeNumber(rest, 0, plot.height, item.y2) && rest.empty();
   }
   return false;
 }

@@ -39,7 +39,8 @@ class PlotTools {
   // Of a logical height, as CreateFontW takes it: negative for the em.
   void UseFont(long height) {
     SurfaceFont& font = fonts_[height];
-    if (font == 0) font = surface_.CreateHeightFont(static_cast<std::int32_t>(height), 400, 0, face_);
+    if (font == 0)
+      font = surface_.CreateHeightFont(static_cast<std::int32_t>(height), 400, 0, face_);
     const SurfaceFont before = surface_.UseFont(font);
     if (!fontBefore_) fontBefore_ = before;
   }

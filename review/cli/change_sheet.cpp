@@ -54,15 +54,19 @@ class SheetWriter {
   void line(double x1, double y1, double x2, double y2, const Box& clip, bool dotted) {
     double enter = 0, leave = 1;
     const double dx = x2 - x1, dy = y2 - y1;
-    for (const auto& [p, q] : {std::pair{-dx, x1 - clip.left}, {dx, clip.right - x1},
-                               {-dy, y1 - clip.top}, {dy, clip.bottom - y1}}) {
+    for (const auto& [p, q] : {std::pair{-dx, x1 - clip.left},
+                               {dx, clip.right - x1},
+                               {-dy, y1 - clip.top},
+                               {dy, clip.bottom - y1}}) {
       if (p == 0) {
         if (q < 0) return;
         continue;
       }
       const double t = q / p;
-      if (p < 0) enter = std::max(enter, t);
-      else leave = std::min(leave, t);
+      if (p < 0)
+        enter = std::max(enter, t);
+      else
+        leave = std::min(leave, t);
     }
     if (enter > leave) return;
     PlotItem item;
@@ -122,8 +126,8 @@ std::pair<OutlinePoint, double> farthestPoint(const ChangedGlyph& glyph, double 
 // point where the outlines lie farthest apart, eight times that distance
 // across, or around where the advances end when only they differ; empty
 // (no width) when neither changed.
-Box magnifiedWindow(const ChangedGlyph& glyph, const Comparison& comparison,
-                                   int16_t ascender, double fewest) {
+Box magnifiedWindow(const ChangedGlyph& glyph, const Comparison& comparison, int16_t ascender,
+                    double fewest) {
   const double units = static_cast<double>(comparison.afterEm) / comparison.beforeEm;
   const auto [at, distance] = farthestPoint(glyph, units);
   OutlinePoint centre = at;
@@ -201,7 +205,8 @@ class RowDrawer {
           {row.changed->afterMetrics.advance * 1.0, false}})
       out_.line(zoom.x(advance), cell.top, zoom.x(advance), cell.bottom, cell, dotted);
     char label[96];
-    std::snprintf(label, sizeof label, "%.0f units across, %.0fx the cells beside: old dotted, new solid",
+    std::snprintf(label, sizeof label,
+                  "%.0f units across, %.0fx the cells beside: old dotted, new solid",
                   window.right - window.left, zoom.scale * comparison_.afterEm / layout_.cell);
     out_.text(left, labelTop, layout_.labelTenths, label);
   }

@@ -13,8 +13,8 @@ namespace review {
 struct ChangeSheetLayout {
   int32_t pageWidth = 4600;
   int32_t pageHeight = 6600;
-  int32_t cell = 800;       // a side of each cell
-  int32_t gap = 100;        // between cells
+  int32_t cell = 800;  // a side of each cell
+  int32_t gap = 100;   // between cells
   int32_t rowHeight = 1100;
   int32_t captionTenths = 120;
   int32_t labelTenths = 80;

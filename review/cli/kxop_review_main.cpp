@@ -84,9 +84,10 @@ bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& compari
 bool writeSheet(const std::string& file, const Comparison& comparison, const GlyphVersion& before,
                 const GlyphVersion& after) {
   std::error_code ignored;
-  if (fs::path(file).has_parent_path()) fs::create_directories(fs::path(file).parent_path(), ignored);
-  const std::string text = FormatSheetPlot(
-      changeSheet(comparison, {before.ascender()}, {after.ascender()}));
+  if (fs::path(file).has_parent_path())
+    fs::create_directories(fs::path(file).parent_path(), ignored);
+  const std::string text =
+      FormatSheetPlot(changeSheet(comparison, {before.ascender()}, {after.ascender()}));
   std::ofstream out(file, std::ios::binary);
   out << text;
   out.close();
@@ -121,8 +122,8 @@ int changes(const ChangesCommand& command) {
   for (const ChangedGlyph& glyph : comparison.changed) codes.push_back(glyph.code);
   if (!writeCodes(command.out, codes)) return fail("cannot write " + command.out);
   std::cout << "code list: " << command.out << '\n';
-  const bool anything = !comparison.changed.empty() || !comparison.added.empty() ||
-                        !comparison.removed.empty();
+  const bool anything =
+      !comparison.changed.empty() || !comparison.added.empty() || !comparison.removed.empty();
   if (!command.glyphs.empty()) {
     if (!anything) {
       std::cout << "glyph files: none, no glyph changed\n";

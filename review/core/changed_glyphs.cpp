@@ -13,7 +13,8 @@ suite::GlyphSet changedGlyphs(const Comparison& comparison, Side side,
   set.descender = version.descender();
   for (const ChangedGlyph& glyph : comparison.changed)
     set.glyphs.push_back(side == Side::Old ? glyph.before : glyph.after);
-  if (side == Side::New) set.glyphs.insert(set.glyphs.end(), comparison.added.begin(), comparison.added.end());
+  if (side == Side::New)
+    set.glyphs.insert(set.glyphs.end(), comparison.added.begin(), comparison.added.end());
   for (const suite::Glyph& removed : comparison.removed) {
     suite::Glyph glyph = removed;
     if (side == Side::New) glyph.contours.clear();

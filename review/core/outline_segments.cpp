@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kMostPieces = 64;  // of a curve; only curves of thousands of pixels need more
 
-OutlinePoint between(const OutlinePoint& a, const OutlinePoint& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, true}; }
+OutlinePoint between(const OutlinePoint& a, const OutlinePoint& b) {
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2, true};
+}
 
 // A contour's points with the implied on-curve points halfway between two
 // off-curve ones written out, starting on the curve; empty when no point is
@@ -59,7 +61,7 @@ std::vector<OutlineSegment> flattenedOutline(const suite::Glyph& glyph, double s
       for (int k = 1; k <= pieces; ++k) {
         const double t = static_cast<double>(k) / pieces, u = 1 - t;
         const OutlinePoint p{u * u * from.x + 2 * u * t * control.x + t * t * to.x,
-                    u * u * from.y + 2 * u * t * control.y + t * t * to.y, true};
+                             u * u * from.y + 2 * u * t * control.y + t * t * to.y, true};
         segments.push_back({last, p});
         last = p;
       }
