@@ -53,8 +53,8 @@ class Kxop:
         self.env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native)
         self.work = work
 
-    def __call__(self, *arguments, env=None):
-        return subprocess.run([self.script, *arguments], cwd=self.work,
+    def __call__(self, *arguments, env=None, timeout=None):
+        return subprocess.run([self.script, *arguments], cwd=self.work, timeout=timeout,
                               env=dict(self.env, **(env or {})), capture_output=True, text=True)
 
 
