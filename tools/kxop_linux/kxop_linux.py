@@ -40,9 +40,10 @@ scripts/kxop adds, on Linux:
       TAG=VALUE,... (as wght=700) over it.
   scripts/kxop proof NEW --ref OLD --changed [--codes RANGES|FILE|all] [--threshold N]
         [--min-change UNITS] [--sort size|code] [--index N] [--old-index N] [--out DIR] [--dpi N]
-      A contrast sheet of only the glyphs that changed from OLD to NEW (fonts or glyph
-      files; see kxop changes), the new version beside the old, after kxop changes'
-      summary; with no change it prints nothing and says so.
+      A contrast sheet of only the glyphs that changed, were added or removed from OLD to
+      NEW (fonts or glyph files; see kxop changes), the new version beside the old, then
+      kxop's own sheet of them (kxop sheet): each captioned with its kind and degree, where
+      it changed magnified; after kxop changes' summary. With no change it prints nothing.
   scripts/kxop changes OLD NEW ... / scripts/kxop coverage FONT ...
       The reviewer's commands, run natively: scripts/kxop changes --help.
   scripts/kxop --collect DIR [--dpi N] COMMAND ...
