@@ -66,6 +66,7 @@ constexpr VerbRow kVerbs[] = {
     {"testprint", Verb::TestPrint, kKind | kParams, kKind, 0, 0, "no arguments"},
     {"codes", Verb::Codes, 0, 0, 1, 1, "one code list file"},
     {"state", Verb::State, 0, 0, 0, 0, "no arguments"},
+    {"sheet", Verb::Sheet, 0, 0, 1, 1, "one sheet file of kxop's own"},
 };
 
 constexpr Paper kPapers[] = {{"A4", 210.0, 297.0}, {"A3", 297.0, 420.0}, {"Letter", 215.9, 279.4}};
@@ -238,7 +239,7 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
                                  [&](const VerbRow& v) { return others[0] == v.word; });
   if (verb == std::end(kVerbs))
     return Fail("unknown command " + Quoted(others[0]) +
-                " (commands: proof, print, preview, testprint, codes, state)");
+                " (commands: proof, print, preview, testprint, codes, state, sheet)");
   KxopCommand& command = parsed.command;
   command.verb = verb->verb;
   const std::vector<std::string> rest(others.begin() + 1, others.end());
@@ -260,7 +261,8 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
       return Fail(std::string(verb->word) + " needs " + row.name);
 
   if (command.verb == Verb::Print) command.jobFile = rest[0];
-  if (command.verb == Verb::Proof || command.verb == Verb::Codes) command.files = rest;
+  if (command.verb == Verb::Proof || command.verb == Verb::Codes || command.verb == Verb::Sheet)
+    command.files = rest;
   command.checkOnly = check;
   parsed.ok = true;
   return parsed;
@@ -289,6 +291,10 @@ std::string KxopUsage() {
          "      Prints the codes a job reads from a code list file.\n"
          "  state\n"
          "      Prints the sample printer's state.\n"
+         "  sheet FILE\n"
+         "      Prints a sheet of kxop's own that no sheet kind of the DLL makes (the changed\n"
+         "      glyphs captioned and magnified, written by kxop changes --sheet) on the default\n"
+         "      printer, as the document \"kxop sheet NAME\".\n"
          "\n"
          "KIND is a number or a name:\n"
          "  " +

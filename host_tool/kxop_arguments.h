@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-enum class Verb { Help, Version, Preview, TestPrint, Print, Proof, Codes, State };
+enum class Verb { Help, Version, Preview, TestPrint, Print, Proof, Codes, State, Sheet };
 
 struct Paper {
   const char* name;
@@ -21,15 +21,16 @@ struct KxopCommand {
   Paper paper = {"A4", 210.0, 297.0};
   bool landscape = false;
   std::string outDir;
-  std::string jobFile;             // print: "-" for standard input
-  std::vector<std::string> files;  // proof: the glyph files; codes: the code list file
-  std::string refFile;             // proof
-  std::string codesFile;           // proof
-  std::int32_t copies = 1;         // proof
-  std::int32_t firstPage = 1;      // proof
-  std::int32_t lastPage = 999;     // proof
-  std::int32_t size = 240;         // proof: tenths of a point
-  bool checkOnly = false;          // --check: the command line is checked, nothing run
+  std::string jobFile;  // print: "-" for standard input
+  std::vector<std::string>
+      files;                   // proof: the glyph files; codes: the code list file; sheet: its file
+  std::string refFile;         // proof
+  std::string codesFile;       // proof
+  std::int32_t copies = 1;     // proof
+  std::int32_t firstPage = 1;  // proof
+  std::int32_t lastPage = 999;  // proof
+  std::int32_t size = 240;      // proof: tenths of a point
+  bool checkOnly = false;       // --check: the command line is checked, nothing run
 };
 
 struct ParsedArguments {

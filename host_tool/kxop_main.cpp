@@ -24,6 +24,7 @@
 #include "params_file.h"
 #include "preview_command.h"
 #include "proof_command.h"
+#include "sheet_command.h"
 #include "sheet_kinds.h"
 
 namespace {
@@ -120,6 +121,7 @@ int Run(const KxopCommand& command) {
     return kExitSuccess;
   }
   if (command.verb == Verb::Codes) return PrintCodes(command.files[0]);
+  if (command.verb == Verb::Sheet) return PrintSheet(command.files[0]);
 
   SampleParams params;
   if (!command.paramsFile.empty()) {

@@ -2,12 +2,14 @@
 // no printer and no DLL. scripts/kxop runs this native program for them;
 // FreeType reads and draws the glyphs.
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "change_order.h"
+#include "change_sheet.h"
 #include "changed_glyphs.h"
 #include "code_list_file.h"
 #include "coverage.h"
@@ -17,6 +19,7 @@
 #include "overlay_sheet.h"
 #include "review_arguments.h"
 #include "review_report.h"
+#include "sheet_plot.h"
 
 namespace {
 
@@ -54,7 +57,8 @@ std::optional<CodeSelection> selectionOf(const std::string& codes, std::string& 
   return selection;
 }
 
-// The changed glyphs of both versions as glyph files in folder.
+// The changed, added and removed glyphs of both versions as glyph files in
+// folder; a version without an outline among them has none.
 bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& comparison,
                         const GlyphVersion& before, const GlyphVersion& after, std::string& error) {
   std::error_code ignored;
@@ -63,14 +67,32 @@ bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& compari
       fs::path(command.glyphs) / ("old@" + fs::path(command.oldFile).filename().string() + ".vecx");
   const fs::path now =
       fs::path(command.glyphs) / ("new@" + fs::path(command.newFile).filename().string() + ".vecx");
+  std::string written;
   for (const auto& [path, set] : {std::pair{old, changedGlyphs(comparison, Side::Old, before)},
                                   {now, changedGlyphs(comparison, Side::New, after)}}) {
+    if (!hasInk(set)) continue;
     if (!suite::writeGlyphFile(path, set)) {
       error = "cannot write " + path.string();
       return false;
     }
+    written += " " + path.string();
   }
-  std::cout << "glyph files: " << old.string() << " " << now.string() << '\n';
+  std::cout << "glyph files:" << (written.empty() ? " none, no outline to print" : written) << '\n';
+  return true;
+}
+
+bool writeSheet(const std::string& file, const Comparison& comparison, const GlyphVersion& before,
+                const GlyphVersion& after) {
+  std::error_code ignored;
+  if (fs::path(file).has_parent_path())
+    fs::create_directories(fs::path(file).parent_path(), ignored);
+  const std::string text =
+      FormatSheetPlot(changeSheet(comparison, {before.ascender()}, {after.ascender()}));
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) return false;
+  std::cout << "sheet: " << file << '\n';
   return true;
 }
 
@@ -100,12 +122,20 @@ int changes(const ChangesCommand& command) {
   for (const ChangedGlyph& glyph : comparison.changed) codes.push_back(glyph.code);
   if (!writeCodes(command.out, codes)) return fail("cannot write " + command.out);
   std::cout << "code list: " << command.out << '\n';
+  const bool anything =
+      !comparison.changed.empty() || !comparison.added.empty() || !comparison.removed.empty();
   if (!command.glyphs.empty()) {
-    if (comparison.changed.empty()) {
+    if (!anything) {
       std::cout << "glyph files: none, no glyph changed\n";
     } else if (!writeChangedGlyphs(command, comparison, *before, *after, error)) {
       return fail(error);
     }
+  }
+  if (!command.sheet.empty()) {
+    if (!anything)
+      std::cout << "sheet: none, no glyph changed\n";
+    else if (!writeSheet(command.sheet, comparison, *before, *after))
+      return fail("cannot write " + command.sheet);
   }
   if (!command.overlay.empty()) {
     if (comparison.changed.empty()) {

@@ -81,6 +81,7 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
       {"--out", [&](const std::string& v) { return !(command.out = v).empty(); }},
       {"--overlay", [&](const std::string& v) { return !(command.overlay = v).empty(); }},
       {"--glyphs", [&](const std::string& v) { return !(command.glyphs = v).empty(); }},
+      {"--sheet", [&](const std::string& v) { return !(command.sheet = v).empty(); }},
       {"--threshold", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, threshold); }},
       {"--min-change", [&](const std::string& v) { return parseUnits(v, command.minChange); }},
       {"--sort", [&](const std::string& v) { return parseOrder(v, command.order); }},
@@ -151,7 +152,7 @@ std::string reviewUsage() {
   return "usage: kxop changes OLD NEW [--codes RANGES|FILE|all] [--out FILE] [--threshold N]\n"
          "                            [--min-change UNITS] [--sort size|code] [--overlay "
          "FILE.png]\n"
-         "                            [--glyphs DIR] [--index N] [--old-index N]\n"
+         "                            [--glyphs DIR] [--sheet FILE] [--index N] [--old-index N]\n"
          "       kxop coverage FONT [--repertoire gb2312|7016|7075|FILE] [--index N] [--out DIR]\n"
          "\n"
          "changes  compares the glyphs of every code both versions map (fonts: TTF, OTF, a TTC "
@@ -172,8 +173,12 @@ std::string reviewUsage() {
          "         --sort size lists (and writes) the largest first, --sort code (the default) in\n"
          "         code order. --overlay draws the changed glyphs one over\n"
          "         the other: red the old one only, blue the new one only, black both.\n"
-         "         --glyphs writes the changed glyphs of each version as DIR/old@OLD.vecx and\n"
-         "         DIR/new@NEW.vecx (OLD and NEW their file names), for a sheet of them.\n"
+         "         --glyphs writes the changed, added and removed glyphs of each version as\n"
+         "         DIR/old@OLD.vecx and DIR/new@NEW.vecx (OLD and NEW their file names), for a\n"
+         "         contrast sheet of them (a version with no outline among them is not written).\n"
+         "         --sheet writes kxop's own sheet of them for kxop sheet: each captioned with "
+         "its\n"
+         "         kind and degree, old and new outlines, where they differ framed and magnified.\n"
          "coverage counts the codes of each library repertoire (or of a code list file) the font\n"
          "         maps and writes the missing ones to DIR/missing-NAME.txt (default "
          "out/coverage).\n"

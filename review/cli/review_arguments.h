@@ -20,6 +20,7 @@ struct ChangesCommand {
   ChangeOrder order = ChangeOrder::Code;
   std::string overlay;  // empty: none
   std::string glyphs;   // a folder for the changed glyphs of each version; empty: none
+  std::string sheet;    // kxop's change sheet (kxop sheet FILE); empty: none
 };
 
 struct CoverageCommand {

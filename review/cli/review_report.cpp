@@ -76,6 +76,13 @@ std::string changeText(const ChangedGlyph& glyph) {
   return "";
 }
 
+std::string addedText(const Comparison& comparison, uint32_t code) {
+  const auto moved = std::find_if(comparison.addedFrom.begin(), comparison.addedFrom.end(),
+                                  [code](const MovedGlyph& m) { return m.code == code; });
+  return "added" +
+         (moved == comparison.addedFrom.end() ? "" : ", moved from " + hexCode(moved->from));
+}
+
 std::string changesSummary(const Comparison& comparison) {
   std::vector<uint32_t> changed;
   for (const ChangedGlyph& glyph : comparison.changed) changed.push_back(glyph.code);
@@ -99,13 +106,8 @@ std::string changesSummary(const Comparison& comparison) {
   }
   for (const ChangedGlyph& glyph : comparison.changed)
     text += hexCode(glyph.code) + ": " + changeText(glyph) + "\n";
-  for (uint32_t code : comparison.onlyAfter) {
-    const auto moved = std::find_if(comparison.addedFrom.begin(), comparison.addedFrom.end(),
-                                    [code](const MovedGlyph& m) { return m.code == code; });
-    text += hexCode(code) + ": added" +
-            (moved == comparison.addedFrom.end() ? "" : ", moved from " + hexCode(moved->from)) +
-            "\n";
-  }
+  for (uint32_t code : comparison.onlyAfter)
+    text += hexCode(code) + ": " + addedText(comparison, code) + "\n";
   for (uint32_t code : comparison.onlyBefore) text += hexCode(code) + ": removed\n";
   return text;
 }

@@ -18,6 +18,9 @@ std::string firstCodes(const std::vector<uint32_t>& codes, size_t shown = 20);
 // "metrics: advance 1000 → 1040", "swapped with 4E01, 310.0 units, 95.10‰".
 std::string changeText(const ChangedGlyph& glyph);
 
+// Of a code only in NEW: "added", or "added, moved from 4E01".
+std::string addedText(const Comparison& comparison, uint32_t code);
+
 // The summary of a comparison, a line each: codes only in OLD, only in NEW,
 // changed, unchanged, and those that could not be compared; then a line per
 // code that changed, was added or removed ("4E2D: outline, ..."), the

@@ -1,5 +1,7 @@
 #include "changed_glyphs.h"
 
+#include <algorithm>
+
 namespace review {
 
 suite::GlyphSet changedGlyphs(const Comparison& comparison, Side side,
@@ -11,7 +13,19 @@ suite::GlyphSet changedGlyphs(const Comparison& comparison, Side side,
   set.descender = version.descender();
   for (const ChangedGlyph& glyph : comparison.changed)
     set.glyphs.push_back(side == Side::Old ? glyph.before : glyph.after);
+  if (side == Side::New)
+    set.glyphs.insert(set.glyphs.end(), comparison.added.begin(), comparison.added.end());
+  for (const suite::Glyph& removed : comparison.removed) {
+    suite::Glyph glyph = removed;
+    if (side == Side::New) glyph.contours.clear();
+    set.glyphs.push_back(glyph);
+  }
   return set;
+}
+
+bool hasInk(const suite::GlyphSet& set) {
+  return std::any_of(set.glyphs.begin(), set.glyphs.end(),
+                     [](const suite::Glyph& glyph) { return !glyph.contours.empty(); });
 }
 
 }  // namespace review

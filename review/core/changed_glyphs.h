@@ -8,9 +8,18 @@ namespace review {
 
 enum class Side { Old, New };
 
-// One side of the changed glyphs of a comparison as the contents of a VECX
-// glyph file (any code fits), in code order, in the em and with the
-// vertical metrics of that side's version: what a sheet prints of them.
+// One side of the glyphs a comparison found changed, added or removed, as
+// the contents of a VECX glyph file (any code fits), in the em and with the
+// vertical metrics of that side's version: what a contrast sheet prints of
+// them, a row each. The changed ones come in the comparison's order, then
+// the added, then the removed ones. The new side holds a removed code as a
+// glyph without outline, so that its row prints the old form beside an
+// empty cell; the old side lacks the added codes, whose reference cells
+// print empty.
 suite::GlyphSet changedGlyphs(const Comparison& comparison, Side side, const GlyphVersion& version);
+
+// Whether any glyph of the set has an outline: a font of blank glyphs only
+// makes Wine's printer driver fault.
+bool hasInk(const suite::GlyphSet& set);
 
 }  // namespace review

@@ -13,20 +13,10 @@ namespace {
 using namespace review;
 using namespace review_fixtures;
 
-// The edits of make_revisions.py, by the place of each hanzi.
-constexpr size_t kWider = 1, kShifted = 2, kSwappedA = 3, kSwappedB = 4, kRemovedOne = 5,
-                 kOneUnit = 6, kTwentyUnits = 7, kContourAdded = 8, kReordered = 9, kComposite = 10,
-                 kRaised = 11, kTaker = 12, kGiver = 13, kBoth = 14, kAddedOne = 16;
-
 std::map<uint32_t, const ChangedGlyph*> byCode(const Comparison& comparison) {
   std::map<uint32_t, const ChangedGlyph*> found;
   for (const ChangedGlyph& glyph : comparison.changed) found[glyph.code] = &glyph;
   return found;
-}
-
-Comparison compareRevisions(const ComparisonSettings& settings = {}) {
-  return compareVersions(openVersion(fixture("revision-1.ttf")),
-                         openVersion(fixture("revision-2.ttf")), CodeSelection(), settings);
 }
 
 // Each edit is told by its kind, with the metrics and the degree it was

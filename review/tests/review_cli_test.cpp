@@ -13,6 +13,7 @@
 #include "review_arguments.h"
 #include "review_fixtures.h"
 #include "review_report.h"
+#include "sheet_plot.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
       runReview("changes " + quoted(fixture("old.ttf")) + " " + quoted(fixture("new.ttf")) +
                     " --overlay " + quoted(temp.path("pictures/changes.png")) +
                     " --out=" + quoted(temp.path("lists/changed.txt")) + " --glyphs " +
-                    quoted(temp.path("glyphs")),
+                    quoted(temp.path("glyphs")) + " --sheet " + quoted(temp.path("sheet")),
                 temp);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("only in OLD: 1: " + firstCodes({hanzi(kRemoved)}) + "\n"),
@@ -195,22 +196,49 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
   EXPECT_NE(run.output.find("unchanged: 21 "), std::string::npos) << run.output;
   EXPECT_EQ(readByAJob(temp.path("lists/changed.txt")), (CodeList{hanzi(kGrown), hanzi(kMoved)}));
   EXPECT_TRUE(std::filesystem::is_regular_file(temp.path("pictures/changes.png")));
-  // The changed glyphs of each version, as a sheet of them prints them.
-  for (const auto& [file, font] :
-       {std::pair{"glyphs/old@old.ttf.vecx", "old.ttf"}, {"glyphs/new@new.ttf.vecx", "new.ttf"}}) {
-    const suite::ReadResult read = suite::readGlyphFile(temp.path(file));
-    ASSERT_EQ(read.status, suite::ReadStatus::Ok) << file;
-    EXPECT_EQ(read.set.unitsPerEm, 1000) << file;
-    const GlyphVersion version = openVersion(fixture(font));
-    EXPECT_EQ(read.set.ascender, version.ascender()) << file;
-    ASSERT_EQ(read.set.glyphs.size(), 2u) << file;
+  // The changed glyphs of each version, then the added and the removed ones,
+  // as a contrast sheet prints them: a row each, the old version's a
+  // reference that lacks the added code, the new one's holding the removed
+  // code without outline.
+  struct GlyphRows {
+    const char* file;
+    const char* font;
+    std::vector<uint32_t> codes;
+    uint32_t blank;  // a code without outline; 0: none
+  };
+  for (const GlyphRows& rows :
+       {GlyphRows{"glyphs/old@old.ttf.vecx",
+                  "old.ttf",
+                  {hanzi(kGrown), hanzi(kMoved), hanzi(kRemoved)},
+                  0},
+        GlyphRows{"glyphs/new@new.ttf.vecx",
+                  "new.ttf",
+                  {hanzi(kGrown), hanzi(kMoved), hanzi(kAdded), hanzi(kRemoved)},
+                  hanzi(kRemoved)}}) {
+    const suite::ReadResult read = suite::readGlyphFile(temp.path(rows.file));
+    ASSERT_EQ(read.status, suite::ReadStatus::Ok) << rows.file;
+    EXPECT_EQ(read.set.unitsPerEm, 1000) << rows.file;
+    const GlyphVersion version = openVersion(fixture(rows.font));
+    EXPECT_EQ(read.set.ascender, version.ascender()) << rows.file;
+    std::vector<uint32_t> codes;
     for (const suite::Glyph& glyph : read.set.glyphs) {
+      codes.push_back(glyph.code);
+      if (glyph.code == rows.blank) {
+        EXPECT_TRUE(glyph.contours.empty()) << rows.file;
+        continue;
+      }
       suite::Glyph expected;
       EXPECT_FALSE(version.glyph(glyph.code, expected));
-      EXPECT_EQ(glyph, expected) << file << ' ' << std::hex << glyph.code;
+      EXPECT_EQ(glyph, expected) << rows.file << ' ' << std::hex << glyph.code;
     }
-    EXPECT_EQ(read.set.glyphs[0].code, hanzi(kGrown)) << file;
+    EXPECT_EQ(codes, rows.codes) << rows.file;
   }
+  // kxop's own sheet of them, which kxop sheet prints.
+  const std::optional<std::vector<uint8_t>> sheetBytes = suite::readFileBytes(temp.path("sheet"));
+  ASSERT_TRUE(sheetBytes);
+  std::string sheetError;
+  EXPECT_TRUE(ParseSheetPlot(std::string(sheetBytes->begin(), sheetBytes->end()), sheetError))
+      << sheetError;
 
   // Only the codes asked for: ranges, or a code list file.
   ASSERT_TRUE(writeCodeListFile(temp.path("asked.txt"), {hanzi(kMoved), hanzi(0)}));
@@ -260,7 +288,8 @@ TEST(ReviewProgram, ChangesTellsEachCodesKindAndDegree) {
       {16, "added"},
   };
   for (const auto& c : cases) {
-    EXPECT_NE(run.output.find("\n" + firstCodes({hanzi(c.hanzi)}) + ": " + c.line), std::string::npos)
+    EXPECT_NE(run.output.find("\n" + firstCodes({hanzi(c.hanzi)}) + ": " + c.line),
+              std::string::npos)
         << c.line << "\n"
         << run.output;
   }

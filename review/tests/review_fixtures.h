@@ -7,6 +7,7 @@
 #include <string>
 
 #include "coverage.h"
+#include "glyph_comparison.h"
 #include "glyph_version.h"
 
 // The fixtures of make_fixtures.py: two versions of 24 GB 2312 hanzi, the
@@ -32,6 +33,18 @@ inline review::GlyphVersion openVersion(const std::filesystem::path& file, long 
     return review::GlyphVersion::of({});
   }
   return std::move(*version);
+}
+
+// The edits of make_revisions.py, by the place of each hanzi.
+inline constexpr size_t kWider = 1, kShifted = 2, kSwappedA = 3, kSwappedB = 4, kRemovedOne = 5,
+                        kOneUnit = 6, kTwentyUnits = 7, kContourAdded = 8, kReordered = 9,
+                        kComposite = 10, kRaised = 11, kTaker = 12, kGiver = 13, kBoth = 14,
+                        kAddedOne = 16;
+
+inline review::Comparison compareRevisions(const review::ComparisonSettings& settings = {}) {
+  return review::compareVersions(openVersion(fixture("revision-1.ttf")),
+                                 openVersion(fixture("revision-2.ttf")), review::CodeSelection(),
+                                 settings);
 }
 
 // A fresh directory per test, removed afterwards.

@@ -95,7 +95,7 @@ TEST(KxopArguments, BadArgumentsSayWhatIsWrong) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{}, "no command given"},
       {{"frobnicate"},
-       "unknown command 'frobnicate' (commands: proof, print, preview, testprint, codes, state)"},
+       "unknown command 'frobnicate' (commands: proof, print, preview, testprint, codes, state, sheet)"},
       {{"state", "x"}, "unexpected argument 'x': state takes no arguments"},
       {{"print"}, "print takes one job description file, or - for standard input"},
       {{"print", "a.xml", "b.xml"},

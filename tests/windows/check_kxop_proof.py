@@ -53,11 +53,11 @@ class Kxop:
         self.env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native)
         self.work = work
 
-    def __call__(self, *arguments, env=None):
+    def __call__(self, *arguments, env=None, timeout=None):
         # These tests prove the printed path: proofs through the DLL under Wine.
         if arguments[:1] == ("proof",):
             arguments = (*arguments, "--through-dll")
-        return subprocess.run([self.script, *arguments], cwd=self.work,
+        return subprocess.run([self.script, *arguments], cwd=self.work, timeout=timeout,
                               env=dict(self.env, **(env or {})), capture_output=True, text=True)
 
 

@@ -39,7 +39,7 @@ def at_once(kxop, fixtures, out):
         folder = os.path.join(out, "at-once", name)
         shutil.rmtree(folder, ignore_errors=True)
         arguments = [kxop.script, "proof", os.path.join(fixtures, name), "--kind", "list",
-                     "--out", folder] + (["--index", "1"] if name.endswith(".ttc") else [])
+                     "--through-dll", "--out", folder] + (["--index", "1"] if name.endswith(".ttc") else [])
         started[name] = subprocess.Popen(arguments, cwd=kxop.work, env=kxop.env, text=True,
                                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     waited = False
@@ -87,18 +87,21 @@ def odd_names(kxop, fixtures, out):
     for name in ("it's \"q\".otf", "a&b<c>.otf", "한글😀.otf", "-lead.otf"):
         shutil.copy(os.path.join(fixtures, "proof.otf"), os.path.join(folder, name))
         given = ["--", name] if name.startswith("-") else [name]
-        run = subprocess.run([kxop.script, "proof", "--kind", "list", "--out", "pages", *given],
+        run = subprocess.run([kxop.script, "proof", "--kind", "list", "--through-dll", "--out",
+                              "pages", *given],
                              cwd=folder, env=kxop.env, capture_output=True, text=True,
                              timeout=TIMEOUT)
         check(run.returncode == 0 and len(pdfs(run)) == 1, f"a font named {name}", run)
         check(name in run.stderr, f"{name}: the messages name the user's file", run)
     # A glyph file of a name kxop.exe cannot open as it is goes through a copy.
     shutil.copy(os.path.join(fixtures, "first.vec"), os.path.join(folder, "字😀.vec"))
-    run = subprocess.run([kxop.script, "proof", "字😀.vec", "--kind", "list", "--out", "glyphs"],
+    run = subprocess.run([kxop.script, "proof", "字😀.vec", "--kind", "list", "--through-dll",
+                          "--out", "glyphs"],
                          cwd=folder, env=kxop.env, capture_output=True, text=True, timeout=TIMEOUT)
     check(run.returncode == 0 and len(pdfs(run)) == 1, "a glyph file named 字😀.vec", run)
     os.mkfifo(os.path.join(folder, "pipe.ttf"))
-    for command in (["proof", "pipe.ttf", "--kind", "list"], ["coverage", "pipe.ttf"]):
+    for command in (["proof", "pipe.ttf", "--kind", "list", "--through-dll"],
+                    ["coverage", "pipe.ttf"]):
         run = subprocess.run([kxop.script, *command], cwd=folder, env=kxop.env,
                              capture_output=True, text=True, timeout=60)
         check(run.returncode != 0 and "is no regular file" in run.stderr, f"a FIFO: {command}",
@@ -126,7 +129,7 @@ def stopped(kxop, fixtures, out, build):
         for point in points:
             what = f"{sig.name} after '{point.strip()}'"
             proof = subprocess.Popen([kxop.script, "proof", font, "--kind", "list", "--index",
-                                      "1", "--out", os.path.join(out, "stopped")],
+                                      "1", "--through-dll", "--out", os.path.join(out, "stopped")],
                                      cwd=kxop.work, env=kxop.env, text=True,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             seen, deadline = "", time.time() + TIMEOUT

@@ -21,8 +21,10 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "spool"))
+sys.path.insert(0, os.path.dirname(__file__))
 import collect  # noqa: E402
 import spool  # noqa: E402
+import changed_proof  # noqa: E402
 
 USAGE = """
 scripts/kxop adds, on Linux:
@@ -38,9 +40,10 @@ scripts/kxop adds, on Linux:
       TAG=VALUE,... (as wght=700) over it.
   scripts/kxop proof NEW --ref OLD --changed [--codes RANGES|FILE|all] [--threshold N]
         [--min-change UNITS] [--sort size|code] [--index N] [--old-index N] [--out DIR] [--dpi N]
-      A contrast sheet of only the glyphs that changed from OLD to NEW (fonts or glyph
-      files; see kxop changes), the new version beside the old, after kxop changes'
-      summary; with no change it prints nothing and says so.
+      A contrast sheet of only the glyphs that changed, were added or removed from OLD to
+      NEW (fonts or glyph files; see kxop changes), the new version beside the old, then
+      kxop's own sheet of them (kxop sheet): each captioned with its kind and degree, where
+      it changed magnified; after kxop changes' summary. With no change it prints nothing.
   scripts/kxop changes OLD NEW ... / scripts/kxop coverage FONT ...
       The reviewer's commands, run natively: scripts/kxop changes --help.
   scripts/kxop --collect DIR [--dpi N] COMMAND ...
@@ -483,9 +486,10 @@ def proof_jobs(arguments, folder):
 
 
 def changed_proof_arguments(arguments, folder):
-    """kxop.exe proof's arguments for proof NEW --ref OLD --changed: a contrast
-    sheet of the glyphs kxop changes finds changed, each version's as a glyph
-    file of its own; None when none changed."""
+    """kxop.exe's arguments for proof NEW --ref OLD --changed, a list per
+    document: a contrast sheet of the glyphs kxop changes finds changed,
+    added or removed, each version's as a glyph file of its own, then kxop's
+    own sheet of them captioned and magnified; none when nothing changed."""
     files = arguments.words[1:]
     old = arguments.take("--ref")
     if len(files) != 1 or old is None:
@@ -497,10 +501,10 @@ def changed_proof_arguments(arguments, folder):
     index = arguments.take("--index", "0")
     old_index = arguments.take("--old-index", index if old.lower().endswith(COLLECTION_EXTENSIONS)
                                else "0")
-    changed = os.path.join(folder, "changed.txt")
+    sheet = os.path.join(folder, "changes.sheet")
     command = [native_program(os.path.join("review", "kxop_review"), "kxop_review"), "changes",
-               old, new, "--out", changed, "--glyphs", folder, "--index", index,
-               "--old-index", old_index]
+               old, new, "--out", os.path.join(folder, "changed.txt"), "--glyphs", folder,
+               "--sheet", sheet, "--index", index, "--old-index", old_index]
     for option in ("--codes", "--threshold", "--min-change", "--sort"):
         value = arguments.take(option)
         if value is not None:
@@ -509,19 +513,12 @@ def changed_proof_arguments(arguments, folder):
     sys.stderr.write(run.stderr)
     # The summary, less the review's own files in the proof's folder.
     for line in run.stdout.splitlines():
-        if not line.startswith(("code list: ", "glyph files: ")):
+        if not line.startswith(("code list: ", "glyph files: ", "sheet: ")):
             print(line, flush=True)
     if run.returncode != 0:
         raise SystemExit(run.returncode)
-    with open(changed) as codes:
-        if not codes.read().strip():
-            say(f"no glyph changed from {old} to {new}: nothing printed")
-            return None
-    glyphs = {name.split("@")[0]: os.path.join(folder, name) for name in os.listdir(folder)
-              if name.endswith(".vecx")}
-    arguments.options.append(("--kind", kind))
-    arguments.options.append(("--ref", windows_path(glyphs["old"])))
-    return arguments.exe_arguments(["proof", windows_path(glyphs["new"])])
+    return changed_proof.documents(arguments, folder, sheet, kind, windows_path,
+                                   f"no glyph changed from {old} to {new}: nothing printed", say)
 
 
 def sweep_spool(spool_dir):
@@ -664,8 +661,8 @@ def run(argv):
     status, spooled = 0, 0
     try:
         if proof and arguments.flag("--changed"):
-            jobs = [changed_proof_arguments(arguments, folder)]
-            if jobs[0] is None:
+            jobs = changed_proof_arguments(arguments, folder)
+            if not jobs:
                 return 0
         elif proof:
             jobs = proof_jobs(arguments, folder)
