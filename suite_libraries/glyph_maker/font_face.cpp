@@ -67,7 +67,8 @@ FontFace::~FontFace() {
 MappedCodes mappedCodes(const std::filesystem::path& file, long index, suite::GlyphFileFormat format) {
     const FontFace font(file, index);
     if (font.face() == nullptr) return {std::nullopt, 0, font.error()};
-    if (font.face()->charmap == nullptr) return {std::nullopt, 0, suite::consoleText(file) + " has no Unicode character map"};
+    if (font.face()->charmap == nullptr)
+        return {std::nullopt, 0, suite::consoleText(file) + " has no Unicode character map"};
     MappedCodes mapped{std::vector<uint32_t>{}, 0, {}};
     FT_UInt glyph = 0;
     for (FT_ULong code = FT_Get_First_Char(font.face(), &glyph); glyph != 0;

@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
     const int fixedArguments = options.list ? 1 : 2;
     std::vector<std::string> codeWords(argv + std::min(argc, optind + fixedArguments), argv + argc);
     if (!options.codesFile.empty()) {
-        const std::optional<std::vector<std::string>> words = codeWordsOf(suite::pathFromAnsi(options.codesFile.c_str()));
+        const std::optional<std::vector<std::string>> words =
+            codeWordsOf(suite::pathFromAnsi(options.codesFile.c_str()));
         if (!words) return usageError("cannot read the codes file " + options.codesFile);
         codeWords.insert(codeWords.end(), words->begin(), words->end());
     }

@@ -155,8 +155,7 @@ Extraction availableCodes(const std::filesystem::path& fontFile, const std::vect
 }
 
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::GlyphFileFormat format, double tolerance, long faceIndex,
-                         const Variation& variation) {
+                         suite::GlyphFileFormat format, double tolerance, long faceIndex, const Variation& variation) {
     const FontFace font(fontFile, faceIndex, variation);
     if (std::optional<std::string> fault = outlineFault(font, fontFile)) return {std::nullopt, *fault, {}, {}};
     FT_Face face = font.face();
@@ -189,8 +188,8 @@ Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vecto
     if (set.glyphs.empty() && !skipped.empty()) {
         const SkippedGlyph& first = skipped.front();
         return {std::nullopt,
-                suite::consoleText(fontFile) + ": no glyph asked for can be taken (" + codeText(first.sourceCode) + ": " +
-                    first.reason + ")",
+                suite::consoleText(fontFile) + ": no glyph asked for can be taken (" + codeText(first.sourceCode) +
+                    ": " + first.reason + ")",
                 std::move(unmapped), std::move(skipped)};
     }
     if (set.glyphs.empty()) {
