@@ -55,7 +55,11 @@ if [ ! -f "$unpacked/CMakeLists.txt" ]; then
   echo "freetype-win32.sh: fetching Debian's source of freetype $version" >&2
   # An archive without sources (a third party's) fails the update, not the fetch.
   apt-get "${apt_options[@]}" -q update >&2 || echo "freetype-win32.sh: warning: some source lists did not update" >&2
-  (cd "$source_dir" && apt-get "${apt_options[@]}" -q source "freetype=$version" >&2)
+  (cd "$source_dir" && apt-get "${apt_options[@]}" -q source "freetype=$version" >&2) || {
+    echo "freetype-win32.sh: the archives have no source of freetype $version;" \
+      "bring libfreetype6 up to date (apt-get install --only-upgrade libfreetype6)" >&2
+    exit 1
+  }
   if [ ! -f "$unpacked/CMakeLists.txt" ]; then
     echo "freetype-win32.sh: apt-get source gave no $unpacked" >&2
     exit 1
