@@ -24,3 +24,15 @@ else()
   add_library(op_gtest_main INTERFACE)
   target_link_libraries(op_gtest_main INTERFACE GTest::gtest_main)
 endif()
+
+# FreeType: Debian's natively; for Windows the one scripts/freetype-win32.sh
+# builds from Debian's source package of the same version.
+if(CMAKE_CROSSCOMPILING)
+  set(OP_WIN32_FREETYPE "${PROJECT_SOURCE_DIR}/build/deps/freetype-win32" CACHE PATH
+      "FreeType built for Windows by scripts/freetype-win32.sh")
+  if(NOT EXISTS "${OP_WIN32_FREETYPE}/VERSION")
+    message(FATAL_ERROR "No FreeType for Windows in ${OP_WIN32_FREETYPE}: run scripts/freetype-win32.sh")
+  endif()
+  list(APPEND CMAKE_FIND_ROOT_PATH "${OP_WIN32_FREETYPE}")
+endif()
+find_package(Freetype REQUIRED)

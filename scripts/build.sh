@@ -13,6 +13,7 @@ ninja -C build/native -j "$jobs"
 # The native tools users run (scripts/kxop), optimized and unsanitized.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOP_SANITIZE=OFF >/dev/null
 ninja -C build/release -j "$jobs" suite_libraries/glyph_maker review/kxop_review
+scripts/freetype-win32.sh
 cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-mingw32.cmake >/dev/null
 ninja -C build/win32 -j "$jobs"

@@ -15,7 +15,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
 fi
 
 packages=(
-  cmake ninja-build pkg-config
+  cmake ninja-build pkg-config dpkg-dev
   g++ g++-mingw-w64-i686-posix mingw-w64-tools binutils-mingw-w64-i686
   libboost-dev googletest libgtest-dev
   clang libclang-rt-dev

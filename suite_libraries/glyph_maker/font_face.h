@@ -32,6 +32,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    std::vector<uint8_t> bytes_;  // the file, which the face reads until it is done
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     std::string error_;

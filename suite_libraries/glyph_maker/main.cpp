@@ -7,12 +7,15 @@
 #include <getopt.h>
 
 #include <cstdio>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "ansi_path.h"
 #include "code_arguments.h"
 #include "code_text.h"
+#include "console_text.h"
 #include "file_bytes.h"
 #include "font_face.h"
 #include FT_FONT_FORMATS_H
@@ -66,7 +69,7 @@ struct Options {
     glyph_maker::Variation variation;
 };
 
-int describe(const std::string& file, long index, const glyph_maker::Variation& variation) {
+int describe(const std::filesystem::path& file, long index, const glyph_maker::Variation& variation) {
     const glyph_maker::FontFace font(file, index, variation);
     if (font.face() == nullptr) {
         std::cerr << "glyph_maker: " << font.error() << '\n';
@@ -85,7 +88,7 @@ int describe(const std::string& file, long index, const glyph_maker::Variation& 
 }
 
 // The code arguments of a --codes-file: its words.
-std::optional<std::vector<std::string>> codeWordsOf(const std::string& file) {
+std::optional<std::vector<std::string>> codeWordsOf(const std::filesystem::path& file) {
     const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(file);
     if (!bytes) return std::nullopt;
     std::istringstream text(std::string(bytes->begin(), bytes->end()));
@@ -176,12 +179,13 @@ int main(int argc, char** argv) {
     }
     if (options.describe) {
         if (argc - optind != 1) return usageError("--describe takes one FONT");
-        return describe(argv[optind], options.index, options.variation);
+        return describe(suite::pathFromAnsi(argv[optind]), options.index, options.variation);
     }
     const int fixedArguments = options.list ? 1 : 2;
     std::vector<std::string> codeWords(argv + std::min(argc, optind + fixedArguments), argv + argc);
     if (!options.codesFile.empty()) {
-        const std::optional<std::vector<std::string>> words = codeWordsOf(options.codesFile);
+        const std::optional<std::vector<std::string>> words =
+            codeWordsOf(suite::pathFromAnsi(options.codesFile.c_str()));
         if (!words) return usageError("cannot read the codes file " + options.codesFile);
         codeWords.insert(codeWords.end(), words->begin(), words->end());
     }
@@ -189,23 +193,26 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    const std::string font = argv[optind];
-    const std::filesystem::path output = options.list ? "codes.vecx" : argv[optind + 1];
+    // Arguments come in the ANSI code page; paths and messages are made of them.
+    const std::filesystem::path fontFile = suite::pathFromAnsi(argv[optind]);
+    const std::string font = suite::consoleText(fontFile);
+    const std::filesystem::path output = suite::pathFromAnsi(options.list ? "codes.vecx" : argv[optind + 1]);
+    const std::string outputName = suite::consoleText(output);
     const std::optional<suite::GlyphFileFormat> format = glyph_maker::formatOfExtension(output);
-    if (!format) return usageError("unknown output kind " + output.string());
+    if (!format) return usageError("unknown output kind " + outputName);
     const glyph_maker::ParsedCodes parsed = glyph_maker::parseCodeArguments(codeWords);
     if (!parsed.selection) return usageError(parsed.error);
 
     std::vector<glyph_maker::CodeRequest> requests = parsed.selection->requests;
     if (parsed.selection->all) {
-        const glyph_maker::MappedCodes mapped = glyph_maker::mappedCodes(font, options.index, *format);
+        const glyph_maker::MappedCodes mapped = glyph_maker::mappedCodes(fontFile, options.index, *format);
         if (!mapped.codes) {
             std::cerr << "glyph_maker: " << mapped.error << '\n';
             return 1;
         }
         if (mapped.beyondFormat > 0) {
             std::cerr << "glyph_maker: note: " << fontName(font, options.index) << " maps " << mapped.beyondFormat
-                      << " codes above U+FFFF, which " << output.extension().string()
+                      << " codes above U+FFFF, which " << suite::consoleText(output.extension())
                       << " cannot hold; left out (VECX and BECX hold them)\n";
         }
         for (uint32_t code : *mapped.codes) requests.push_back({code, code});
@@ -213,7 +220,7 @@ int main(int argc, char** argv) {
     if (options.list) {
         std::vector<uint32_t> codes;
         const glyph_maker::Extraction found =
-            glyph_maker::availableCodes(font, requests, *format, options.index, options.variation, codes);
+            glyph_maker::availableCodes(fontFile, requests, *format, options.index, options.variation, codes);
         if (!found.error.empty()) {
             std::cerr << "glyph_maker: " << found.error << '\n';
             return 1;
@@ -228,11 +235,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     const glyph_maker::Extraction extraction =
-        glyph_maker::extractGlyphs(font, requests, *format, options.tolerance, options.index, options.variation);
+        glyph_maker::extractGlyphs(fontFile, requests, *format, options.tolerance, options.index, options.variation);
     if (!extraction.set) {
         std::cerr << "glyph_maker: " << extraction.error;
         if (!extraction.unmapped.empty()) std::cerr << ": " << glyph_maker::codeListText(extraction.unmapped);
-        std::cerr << "; " << output.string() << " not written\n";
+        std::cerr << "; " << outputName << " not written\n";
         return 1;
     }
     warnOfUnmapped(fontName(font, options.index), extraction.unmapped, requests.size());
@@ -243,7 +250,7 @@ int main(int argc, char** argv) {
                   << " glyphs taken are blank (no outline), a damaged glyph table or spaces only\n";
     }
     if (!suite::writeGlyphFile(output, *extraction.set)) {
-        std::cerr << "glyph_maker: cannot write " << output << '\n';
+        std::cerr << "glyph_maker: cannot write " << std::quoted(outputName) << '\n';
         return 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 
 #include "code_text.h"
+#include "console_text.h"
 #include "cubic_to_quadratic.h"
 #include "font_face.h"
 #include FT_FREETYPE_H
@@ -120,12 +121,12 @@ namespace {
 std::optional<std::string> outlineFault(const FontFace& font, const std::filesystem::path& fontFile) {
     if (font.face() == nullptr) return font.error();
     const FT_Face face = font.face();
-    if (!FT_IS_SCALABLE(face)) return fontFile.string() + " has bitmaps only, no outlines to proof";
+    if (!FT_IS_SCALABLE(face)) return suite::consoleText(fontFile) + " has bitmaps only, no outlines to proof";
     // Real fonts span one to three ems; a damaged metrics table spans many,
     // and every sheet would then find its cells too tall for the page.
     constexpr long kMostEms = 4;
     if (face->ascender - face->descender > kMostEms * face->units_per_EM) {
-        return fontFile.string() + ": its ascender " + std::to_string(face->ascender) + " and descender " +
+        return suite::consoleText(fontFile) + ": its ascender " + std::to_string(face->ascender) + " and descender " +
                std::to_string(face->descender) + " span more than " + std::to_string(kMostEms) + " ems of " +
                std::to_string(face->units_per_EM) + " units: its hhea or OS/2 table is damaged";
     }
@@ -154,8 +155,7 @@ Extraction availableCodes(const std::filesystem::path& fontFile, const std::vect
 }
 
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
-                         suite::GlyphFileFormat format, double tolerance, long faceIndex,
-                         const Variation& variation) {
+                         suite::GlyphFileFormat format, double tolerance, long faceIndex, const Variation& variation) {
     const FontFace font(fontFile, faceIndex, variation);
     if (std::optional<std::string> fault = outlineFault(font, fontFile)) return {std::nullopt, *fault, {}, {}};
     FT_Face face = font.face();
@@ -188,13 +188,13 @@ Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vecto
     if (set.glyphs.empty() && !skipped.empty()) {
         const SkippedGlyph& first = skipped.front();
         return {std::nullopt,
-                fontFile.string() + ": no glyph asked for can be taken (" + codeText(first.sourceCode) + ": " +
-                    first.reason + ")",
+                suite::consoleText(fontFile) + ": no glyph asked for can be taken (" + codeText(first.sourceCode) +
+                    ": " + first.reason + ")",
                 std::move(unmapped), std::move(skipped)};
     }
     if (set.glyphs.empty()) {
-        const std::string error = requests.empty() ? "no code to take from " + fontFile.string()
-                                                   : fontFile.string() + " has no glyph for any of the " +
+        const std::string error = requests.empty() ? "no code to take from " + suite::consoleText(fontFile)
+                                                   : suite::consoleText(fontFile) + " has no glyph for any of the " +
                                                          std::to_string(requests.size()) + " codes asked for";
         return {std::nullopt, error, std::move(unmapped), {}};
     }
