@@ -133,18 +133,32 @@ std::optional<std::string> outlineFault(const FontFace& font, const std::filesys
     return std::nullopt;
 }
 
+// Why a code asked for cannot go into a file of the format, or nothing.
+std::optional<std::string> unfitRequest(const std::vector<CodeRequest>& requests, suite::GlyphFileFormat format) {
+    for (const CodeRequest& request : requests) {
+        if (!suite::isValidCode(request.code, format)) return codeText(request.code) + ": " + unfitCode(request.code);
+    }
+    return std::nullopt;
+}
+
+// The first fault of the face or of the requests, or nothing.
+std::optional<std::string> extractionFault(const FontFace& font, const std::filesystem::path& fontFile,
+                                           const std::vector<CodeRequest>& requests, suite::GlyphFileFormat format) {
+    if (std::optional<std::string> fault = outlineFault(font, fontFile)) return fault;
+    return unfitRequest(requests, format);
+}
+
 }  // namespace
 
 Extraction availableCodes(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
                           suite::GlyphFileFormat format, long faceIndex, const Variation& variation,
                           std::vector<uint32_t>& codes) {
     const FontFace font(fontFile, faceIndex, variation);
-    if (std::optional<std::string> fault = outlineFault(font, fontFile)) return {std::nullopt, *fault, {}, {}};
+    if (std::optional<std::string> fault = extractionFault(font, fontFile, requests, format)) {
+        return {std::nullopt, *fault, {}, {}};
+    }
     Extraction found;
     for (const CodeRequest& request : requests) {
-        if (!suite::isValidCode(request.code, format)) {
-            return {std::nullopt, codeText(request.code) + ": " + unfitCode(request.code), {}, {}};
-        }
         if (FT_Get_Char_Index(font.face(), request.sourceCode) == 0) {
             found.unmapped.push_back(request.sourceCode);
         } else {
@@ -157,7 +171,9 @@ Extraction availableCodes(const std::filesystem::path& fontFile, const std::vect
 Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vector<CodeRequest>& requests,
                          suite::GlyphFileFormat format, double tolerance, long faceIndex, const Variation& variation) {
     const FontFace font(fontFile, faceIndex, variation);
-    if (std::optional<std::string> fault = outlineFault(font, fontFile)) return {std::nullopt, *fault, {}, {}};
+    if (std::optional<std::string> fault = extractionFault(font, fontFile, requests, format)) {
+        return {std::nullopt, *fault, {}, {}};
+    }
     FT_Face face = font.face();
 
     suite::GlyphSet set;
@@ -169,9 +185,6 @@ Extraction extractGlyphs(const std::filesystem::path& fontFile, const std::vecto
     std::vector<uint32_t> unmapped;
     std::vector<SkippedGlyph> skipped;
     for (const CodeRequest& request : requests) {
-        if (!suite::isValidCode(request.code, format)) {
-            return {std::nullopt, codeText(request.code) + ": " + unfitCode(request.code), {}, {}};
-        }
         const FT_UInt index = FT_Get_Char_Index(face, request.sourceCode);
         if (index == 0) {
             unmapped.push_back(request.sourceCode);

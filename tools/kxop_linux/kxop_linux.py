@@ -104,8 +104,8 @@ def alive(pid):
         os.kill(pid, 0)
     except ProcessLookupError:
         return False
-    except PermissionError:
-        return True
+    except PermissionError:  # there, another user's
+        pass
     return True
 
 
@@ -178,12 +178,11 @@ def exe_path(path, folder):
             return path
     except UnicodeEncodeError:
         pass
-    source = path
-    stem, extension = os.path.splitext(os.path.basename(source))
+    stem, extension = os.path.splitext(os.path.basename(path))
     safe = UNSAFE_NAME.sub("_", stem).encode("gbk", "replace").decode("gbk").replace("?", "_")
     copies = tempfile.mkdtemp(dir=folder)
     copy = os.path.join(copies, (safe.strip(" .") or "file") + extension)
-    shutil.copyfile(source, copy)
+    shutil.copyfile(path, copy)
     return windows_path(copy)
 
 
@@ -343,9 +342,12 @@ def repertoire_codes(font, index, folder):
     sys.stderr.write(run.stderr)
     if run.returncode != 0:
         raise SystemExit(run.returncode)
-    with open(os.path.join(out, "mapped-gb2312.txt")) as mapped:
-        codes = [int(word, 16) for word in mapped.read().split()]
-    total = len(codes) + len(open(os.path.join(out, "missing-gb2312.txt")).read().split())
+    def codes_in(name):
+        with open(os.path.join(out, name)) as listed:
+            return [int(word, 16) for word in listed.read().split()]
+
+    codes = codes_in("mapped-gb2312.txt")
+    total = len(codes) + len(codes_in("missing-gb2312.txt"))
     if not codes:
         say(f"{font} maps none of the {total} hanzi of the library sheet (GB 2312): "
             "nothing to proof")
@@ -364,10 +366,10 @@ class ProofFont:
         if not os.path.isfile(path):
             raise UsageError(f"cannot find {path}" if not os.path.exists(path)
                              else f"{path} is no regular file")
+        collection = path.lower().endswith(COLLECTION_EXTENSIONS)
         self.path = path
-        self.index = index if path.lower().endswith(COLLECTION_EXTENSIONS) else "0"
-        self.selector = (["--index", self.index] if path.lower().endswith(COLLECTION_EXTENSIONS)
-                         else []) + list(variation)
+        self.index = index if collection else "0"
+        self.selector = (["--index", index] if collection else []) + list(variation)
         description = self.describe()
         if description.get("outlines") == "none":
             say(f"{path} has bitmaps only, no outlines to proof")
