@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
-jobs="$(nproc)"
+jobs="${BUILD_JOBS:-$(nproc)}"
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 ninja -C build/native -j "$jobs"
 # The native tools users run (scripts/kxop), optimized and unsanitized.

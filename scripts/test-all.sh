@@ -11,11 +11,11 @@ scripts/ensure-deps.sh
 scripts/build.sh
 
 echo "== native tests"
-(cd build/native && ctest --output-on-failure -j "$(nproc)")
+(cd build/native && ctest --output-on-failure -j "${BUILD_JOBS:-$(nproc)}")
 
 echo "== Windows tests under Wine"
 scripts/wine-setup.sh build/win32 --fresh-run
-(cd build/win32 && ctest --output-on-failure -j "$(nproc)")
+(cd build/win32 && ctest --output-on-failure -j "${BUILD_JOBS:-$(nproc)}")
 
 echo "== fuzz targets, briefly"
 if command -v clang++ >/dev/null; then
