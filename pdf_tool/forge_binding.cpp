@@ -1,18 +1,13 @@
 #include "forge_binding.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <optional>
 
 #include "forge_operations.h"
-#include "glyph_file.h"
 #include "platform/code_page.h"
 #include "platform/native/memory_machine.h"
 #include "platform/native/module_registry.h"
 #include "platform/system_calls.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,14 +40,24 @@ int Guarded(Operation operation) {
   }
 }
 
-using Paths = std::vector<fs::path>;
+using glyph_forge::Bytes;
+
+std::optional<Bytes> ReadBytes(const char* path) {
+  std::string bytes;
+  if (path == nullptr || !System().readFile(NarrowToWide(path), bytes)) return std::nullopt;
+  return Bytes(bytes.begin(), bytes.end());
+}
+
+bool Write(const char* path, const std::optional<Bytes>& bytes) {
+  if (!bytes) return false;
+  PutMemoryFile(NarrowToWide(path), std::string(bytes->begin(), bytes->end()));
+  return true;
+}
 
 int GlyphToLibrary(const char* glyphFile, const char* library, glyph_forge::CodeWidth width) {
   return Guarded([&] {
-    return binding->OnScratchCopies({glyphFile}, library,
-                                    [&](const Paths& in, const fs::path& out) {
-                                      return glyph_forge::convertGlyphFile(in[0], out, width);
-                                    });
+    const std::optional<Bytes> in = ReadBytes(glyphFile);
+    return in && Write(library, glyph_forge::convertGlyphBytes(*in, width));
   });
 }
 
@@ -66,32 +71,25 @@ int SingleVECXToVLB(const char* glyphFile, const char* library) {
 
 int ModifyVLBCode(const char* library, int firstCode) {
   return Guarded([&] {
-    std::vector<std::uint32_t> codes;
-    const bool done =
-        binding->OnScratchCopies({library}, library, [&](const Paths& in, const fs::path& out) {
-          const suite::ReadResult before = suite::readGlyphFile(in[0]);
-          for (const suite::Glyph& glyph : before.set.glyphs) codes.push_back(glyph.code);
-          fs::copy_file(in[0], out);
-          return glyph_forge::renumberLibrary(out, firstCode);
-        });
-    if (done) binding->Renumbered(library, std::move(codes));
-    return done;
+    const std::optional<Bytes> in = ReadBytes(library);
+    std::optional<glyph_forge::Renumbered> renumbered =
+        in ? glyph_forge::renumberLibraryBytes(*in, firstCode) : std::nullopt;
+    if (!renumbered || !Write(library, renumbered->library)) return false;
+    binding->Renumbered(library, std::move(renumbered->oldCodes));
+    return true;
   });
 }
 
 int BuildFont(const char* library, suite::GlyphFileFormat format, const char* font, const char* ini,
               const char* companion) {
   return Guarded([&] {
-    std::vector<const char*> inputs = {library};
-    if (companion != nullptr) inputs.push_back(companion);
-    const suite::FontNames names = IniNames(ini);
-    const bool done =
-        binding->OnScratchCopies(inputs, font, [&](const Paths& in, const fs::path& out) {
-          return glyph_forge::buildFont(in[0], format, out, names,
-                                        companion ? std::optional<fs::path>(in[1]) : std::nullopt);
-        });
-    if (done) binding->Built(library, font);
-    return done;
+    const std::optional<Bytes> in = ReadBytes(library);
+    std::optional<Bytes> other;
+    if (companion != nullptr && !(other = ReadBytes(companion))) return false;
+    if (!in || !Write(font, glyph_forge::buildFontBytes(*in, format, IniNames(ini), other)))
+      return false;
+    binding->Built(library, font);
+    return true;
   });
 }
 
@@ -110,22 +108,18 @@ int CreateYSttf(const char* companion, const char* library, const char* font, co
 
 int MergeVLBFile(const char* target, const char* other) {
   return Guarded([&] {
-    return binding->OnScratchCopies({target, other}, target,
-                                    [&](const Paths& in, const fs::path& out) {
-                                      fs::copy_file(in[0], out);
-                                      return glyph_forge::mergeLibraries(out, in[1]);
-                                    });
+    const std::optional<Bytes> into = ReadBytes(target);
+    const std::optional<Bytes> added = ReadBytes(other);
+    return into && added && Write(target, glyph_forge::mergeLibraryBytes(*into, *added));
   });
 }
 
 int GetOTFChineseName(const char* font, char* buffer, int size) {
   return Guarded([&] {
     if (buffer == nullptr || size <= 0) return false;
-    std::optional<std::u16string> name;
-    binding->OnScratchCopies({font}, nullptr, [&](const Paths& in, const fs::path&) {
-      name = glyph_forge::chineseFamilyName(in[0]);
-      return true;
-    });
+    const std::optional<Bytes> in = ReadBytes(font);
+    const std::optional<std::u16string> name =
+        in ? glyph_forge::chineseFamilyName(*in) : std::nullopt;
     const std::string narrow = name ? WideToNarrow(*name) : std::string();
     if (narrow.empty() || narrow.size() >= static_cast<std::size_t>(size)) return false;
     std::memcpy(buffer, narrow.c_str(), narrow.size() + 1);
@@ -137,11 +131,6 @@ int GetOTFChineseName(const char* font, char* buffer, int size) {
 
 ForgeBinding::ForgeBinding(std::function<void(const std::u16string&)> built)
     : built_(std::move(built)) {
-  std::string pattern = (fs::temp_directory_path() / "kxop-pdf-forge-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("cannot make a scratch folder in " +
-                             fs::temp_directory_path().string());
-  scratch_ = pattern;
   binding = this;
   RegisterModule(u"GlyphForge.dll",
                  {
@@ -159,36 +148,6 @@ ForgeBinding::ForgeBinding(std::function<void(const std::u16string&)> built)
 ForgeBinding::~ForgeBinding() {
   UnregisterModule(u"GlyphForge.dll");
   binding = nullptr;
-  std::error_code ignored;
-  fs::remove_all(scratch_, ignored);
-}
-
-bool ForgeBinding::OnScratchCopies(
-    const std::vector<const char*>& inputs, const char* output,
-    const std::function<bool(const std::vector<fs::path>&, const fs::path&)>& operation) {
-  std::vector<fs::path> copies;
-  bool ok = true;
-  for (const char* input : inputs) {
-    std::string bytes;
-    if (input == nullptr || !System().readFile(NarrowToWide(input), bytes)) {
-      ok = false;
-      break;
-    }
-    copies.push_back(scratch_ / ("in" + std::to_string(next_++)));
-    std::ofstream(copies.back(), std::ios::binary) << bytes;
-  }
-  const fs::path out = scratch_ / ("out" + std::to_string(next_++));
-  ok = ok && operation(copies, out);
-  if (ok && output != nullptr) {
-    std::ifstream file(out, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ok = static_cast<bool>(file) || file.eof();
-    if (ok) PutMemoryFile(NarrowToWide(output), std::move(bytes));
-  }
-  std::error_code ignored;
-  for (const fs::path& copy : copies) fs::remove(copy, ignored);
-  fs::remove(out, ignored);
-  return ok;
 }
 
 void ForgeBinding::Renumbered(const char* library, std::vector<std::uint32_t> codes) {

@@ -1,7 +1,6 @@
 #ifndef OUTPUT_PRINT_PDF_TOOL_FORGE_BINDING_H
 #define OUTPUT_PRINT_PDF_TOOL_FORGE_BINDING_H
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,7 +8,7 @@
 
 // GlyphForge.dll natively: its exports over the files of the in-memory
 // machine, each running the suite's own operation (forge_operations.h) on
-// copies in a scratch folder. It remembers the codes a library file had
+// the files' bytes, with no file on disk. It remembers the codes a library file had
 // before a job renumbered it to index codes, so that the font built from it
 // can name the real code of each glyph. Registered as "GlyphForge.dll"
 // while it lives.
@@ -25,17 +24,12 @@ class ForgeBinding {
   // order; empty for a font built at the glyphs' own codes.
   std::vector<std::uint32_t> RealCodesOf(const std::u16string& fontPath) const;
 
-  // What the exports call: run operation on scratch copies of inputs (in
-  // memory), and put its output file back at output when it succeeds.
-  bool OnScratchCopies(const std::vector<const char*>& inputs, const char* output,
-                       const std::function<bool(const std::vector<std::filesystem::path>&,
-                                                const std::filesystem::path&)>& operation);
+  // What the exports tell: a library renumbered from these codes, a font
+  // built from a library.
   void Renumbered(const char* library, std::vector<std::uint32_t> codes);
   void Built(const char* library, const char* font);
 
  private:
-  std::filesystem::path scratch_;
-  int next_ = 0;
   std::map<std::u16string, std::vector<std::uint32_t>> libraryCodes_;  // by full upper-case path
   std::map<std::u16string, std::vector<std::uint32_t>> fontCodes_;
   std::function<void(const std::u16string&)> built_;

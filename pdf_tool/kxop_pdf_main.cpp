@@ -7,13 +7,12 @@
 // OPTIONS are kxop proof's (--kind --ref --codes --size --pages --copies
 // --landscape); every job's documents go into OUT, one after the other.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "code_lines.h"
+#include "disk_file.h"
 #include "forge_binding.h"
 #include "instant_clock.h"
 #include "job_check.h"
@@ -37,9 +36,9 @@ int Usage(const std::string& error) {
 }
 
 int PrintCodes(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Usage("cannot read " + file);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::optional<std::string> read = ReadDiskFile(file);
+  if (!read) return Usage("cannot read " + file);
+  const std::string& bytes = *read;
   if (const auto note = CodeListEncodingNote(bytes)) Say("warning: " + file + ": " + *note);
   const std::string lines = CodeLines(bytes);
   if (lines.empty()) {

@@ -1,10 +1,11 @@
 #include "pdf_proof.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "code_lists/utf8_decoder.h"
+#include "disk_file.h"
 #include "input_folders.h"
 #include "job/job_driver.h"
 #include "job_check.h"
@@ -16,12 +17,6 @@
 #include "proof_job.h"
 
 namespace {
-
-std::optional<std::string> ReadDiskFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 std::u16string FromUtf8(const std::string& text) {
   std::u16string wide;
@@ -94,7 +89,11 @@ class StagedCopies {
 }  // namespace
 
 int RunPdfProof(const KxopCommand& command, const std::function<void(const std::string&)>& say) {
-  const InputFolder disk = {[](const std::string& path) { return ReadDiskFile(path).has_value(); },
+  // Checked without reading: a glyph file is read once, into its copy.
+  const InputFolder disk = {[](const std::string& path) {
+                              std::error_code error;
+                              return std::filesystem::is_regular_file(path, error);
+                            },
                             ReadDiskFile};
   const std::string fault = ProofFilesFault(command, disk);
   if (!fault.empty()) {

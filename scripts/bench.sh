@@ -4,8 +4,9 @@
 # Markdown table, code lists, previews and kxop changes natively, all four
 # of op_bench under Wine.
 # usage: scripts/bench.sh [--rounds N] [codes|preview|print|jobs|changes|proof ...]
-# proof times kxop proof natively and through the DLL beside fntsample and
-# FontForge where installed, against FreeType drawing the same glyphs.
+# proof times kxop proof natively (1 to 20,000 codes and a whole font, with
+# its stages) and through the DLL (7,000 codes) beside fntsample and
+# FontForge, against FreeType drawing the same glyphs.
 # It is no test: ctest never runs it. It uses its own Wine environment
 # (build/bench/win32/wine), so it may run beside the tests, but its timings
 # are only worth something on a quiet machine.
@@ -13,6 +14,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 native="$root/build/bench/native"
+build_jobs="${BUILD_JOBS:-$(nproc)}"
 win32="$root/build/bench/win32"
 
 rounds=()
@@ -39,7 +41,7 @@ done
 
 scripts/ensure-deps.sh
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOP_SANITIZE=OFF -DOP_BENCH=ON >/dev/null
-ninja -C "$native" -j 6 op_bench op_proof_floor suite_libraries/glyph_maker review/kxop_review \
+ninja -C "$native" -j "$build_jobs" op_bench op_proof_floor suite_libraries/glyph_maker review/kxop_review \
   pdf_tool/kxop_pdf >/dev/null
 windows=$([ ${#sections[@]} -eq 0 ] || [ ${#win32_sections[@]} -gt 0 ] || [ "$proof" = yes ] &&
   echo yes || echo no)
@@ -49,7 +51,7 @@ if [ "$windows" = yes ]; then
   export OP_BENCH_GLYPHS_WIN="Z:$root/build/bench/glyphs/"
   cmake -S . -B "$win32" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOP_BENCH=ON \
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-mingw32.cmake --no-warn-unused-cli >/dev/null
-  ninja -C "$win32" -j 6 op_bench kxop >/dev/null
+  ninja -C "$win32" -j "$build_jobs" op_bench kxop >/dev/null
   scripts/wine-setup.sh "$win32" --fresh-run
 fi
 

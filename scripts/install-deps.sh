@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the build, the Wine test environment and the demo need.
+# Installs everything the build, the Wine test environment, the demo and the
+# benchmark need.
 # Idempotent; run as root on Debian 12. Only Debian packages are downloaded.
 set -euo pipefail
 
@@ -24,6 +25,8 @@ packages=(
   locales ghostscript poppler-utils
   fonts-wqy-zenhei fonts-arphic-uming fonts-arphic-ukai fonts-hanazono fonts-urw-base35
   fonts-terminus-otb
+  # The peers scripts/bench.sh proof measures kxop proof against.
+  fntsample fontforge-nox
 )
 
 missing=()

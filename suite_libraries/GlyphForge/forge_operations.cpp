@@ -11,16 +11,16 @@ using suite::GlyphSet;
 
 namespace {
 
-std::optional<GlyphSet> readSet(const fs::path& path) {
-    suite::ReadResult result = suite::readGlyphFile(path);
-    if (result.status != suite::ReadStatus::Ok) return std::nullopt;
-    return std::move(result.set);
-}
-
-std::optional<GlyphSet> readLibrary(const fs::path& path) {
-    std::optional<GlyphSet> set = readSet(path);
+std::optional<GlyphSet> readLibrary(const Bytes& bytes) {
+    std::optional<GlyphSet> set = suite::parseGlyphFile(bytes);
     if (!set || !suite::isLibrary(set->format)) return std::nullopt;
     return set;
+}
+
+// As writeGlyphFile: no malformed file is written.
+std::optional<Bytes> serialized(const GlyphSet& set) {
+    if (!suite::isValid(set)) return std::nullopt;
+    return suite::serializeGlyphFile(set);
 }
 
 void scaleGlyph(suite::Glyph& glyph, uint16_t fromEm, uint16_t toEm) {
@@ -33,64 +33,114 @@ void scaleGlyph(suite::Glyph& glyph, uint16_t fromEm, uint16_t toEm) {
     }
 }
 
-std::optional<suite::VerticalMetrics> companionMetrics(const fs::path& companion, uint16_t toEm) {
-    if (std::optional<GlyphSet> set = readSet(companion)) {
+std::optional<suite::VerticalMetrics> companionMetrics(const Bytes& companion, uint16_t toEm) {
+    if (std::optional<GlyphSet> set = suite::parseGlyphFile(companion)) {
         return suite::scaleMetrics(suite::metricsOf(*set), set->unitsPerEm, toEm);
     }
-    const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(companion);
-    if (!bytes) return std::nullopt;
-    const std::optional<suite::SfntFace> face = suite::SfntFace::parse(*bytes);
+    const std::optional<suite::SfntFace> face = suite::SfntFace::parse(companion);
     uint16_t em = 0;
     const std::optional<suite::VerticalMetrics> metrics = face ? face->verticalMetrics(em) : std::nullopt;
     if (!metrics) return std::nullopt;
     return suite::scaleMetrics(*metrics, em, toEm);
 }
 
+// The file operation over bytes: the inputs read, the output written only
+// when the operation gives one.
+template <typename Operation>
+bool onFiles(std::initializer_list<const fs::path*> inputs, const fs::path& output, Operation operation) {
+    std::vector<Bytes> read;
+    for (const fs::path* input : inputs) {
+        std::optional<Bytes> bytes = suite::readFileBytes(*input);
+        if (!bytes) return false;
+        read.push_back(std::move(*bytes));
+    }
+    const std::optional<Bytes> written = operation(read);
+    return written && suite::writeFileBytes(output, *written);
+}
+
 }  // namespace
 
-bool convertGlyphFile(const fs::path& glyphFile, const fs::path& library, CodeWidth width) {
-    std::optional<GlyphSet> set = readSet(glyphFile);
-    if (!set || suite::isLibrary(set->format)) return false;
-    if (suite::hasWideCodes(set->format) != (width == CodeWidth::Wide)) return false;
+std::optional<Bytes> convertGlyphBytes(const Bytes& glyphFile, CodeWidth width) {
+    std::optional<GlyphSet> set = suite::parseGlyphFile(glyphFile);
+    if (!set || suite::isLibrary(set->format)) return std::nullopt;
+    if (suite::hasWideCodes(set->format) != (width == CodeWidth::Wide)) return std::nullopt;
     set->format = suite::libraryFormatFor(set->format);
-    return suite::writeGlyphFile(library, *set);
+    return serialized(*set);
 }
 
-bool renumberLibrary(const fs::path& library, int32_t firstCode) {
+std::optional<Renumbered> renumberLibraryBytes(const Bytes& library, int32_t firstCode) {
     std::optional<GlyphSet> set = readLibrary(library);
-    if (!set || firstCode < 0) return false;
+    if (!set || firstCode < 0) return std::nullopt;
+    Renumbered renumbered;
     uint32_t code = static_cast<uint32_t>(firstCode);
-    for (suite::Glyph& glyph : set->glyphs) glyph.code = code++;
-    return suite::writeGlyphFile(library, *set);
+    for (suite::Glyph& glyph : set->glyphs) {
+        renumbered.oldCodes.push_back(glyph.code);
+        glyph.code = code++;
+    }
+    std::optional<Bytes> bytes = serialized(*set);
+    if (!bytes) return std::nullopt;
+    renumbered.library = std::move(*bytes);
+    return renumbered;
 }
 
-bool mergeLibraries(const fs::path& target, const fs::path& other) {
+std::optional<Bytes> mergeLibraryBytes(const Bytes& target, const Bytes& other) {
     std::optional<GlyphSet> merged = readLibrary(target);
     std::optional<GlyphSet> added = readLibrary(other);
-    if (!merged || !added) return false;
+    if (!merged || !added) return std::nullopt;
     for (suite::Glyph& glyph : added->glyphs) {
         scaleGlyph(glyph, added->unitsPerEm, merged->unitsPerEm);
         merged->glyphs.push_back(std::move(glyph));
     }
-    return suite::writeGlyphFile(target, *merged);
+    return serialized(*merged);
+}
+
+std::optional<Bytes> buildFontBytes(const Bytes& library, GlyphFileFormat format, const suite::FontNames& names,
+                                    const std::optional<Bytes>& companion) {
+    const std::optional<GlyphSet> set = readLibrary(library);
+    if (!set || set->format != format) return std::nullopt;
+    std::optional<suite::VerticalMetrics> metrics = suite::metricsOf(*set);
+    if (companion) metrics = companionMetrics(*companion, set->unitsPerEm);
+    if (!metrics) return std::nullopt;
+    return suite::buildFont(*set, names, *metrics);
+}
+
+std::optional<std::u16string> chineseFamilyName(const Bytes& font) {
+    const std::optional<suite::SfntFace> face = suite::SfntFace::parse(font);
+    return face ? face->chineseFamilyName() : std::nullopt;
+}
+
+bool convertGlyphFile(const fs::path& glyphFile, const fs::path& library, CodeWidth width) {
+    return onFiles({&glyphFile}, library,
+                   [&](const std::vector<Bytes>& in) { return convertGlyphBytes(in[0], width); });
+}
+
+bool renumberLibrary(const fs::path& library, int32_t firstCode) {
+    return onFiles({&library}, library, [&](const std::vector<Bytes>& in) -> std::optional<Bytes> {
+        std::optional<Renumbered> renumbered = renumberLibraryBytes(in[0], firstCode);
+        if (!renumbered) return std::nullopt;
+        return std::move(renumbered->library);
+    });
+}
+
+bool mergeLibraries(const fs::path& target, const fs::path& other) {
+    return onFiles({&target, &other}, target,
+                   [](const std::vector<Bytes>& in) { return mergeLibraryBytes(in[0], in[1]); });
 }
 
 bool buildFont(const fs::path& library, GlyphFileFormat format, const fs::path& font, const suite::FontNames& names,
                const std::optional<fs::path>& companion) {
-    const std::optional<GlyphSet> set = readLibrary(library);
-    if (!set || set->format != format) return false;
-    std::optional<suite::VerticalMetrics> metrics = suite::metricsOf(*set);
-    if (companion) metrics = companionMetrics(*companion, set->unitsPerEm);
-    if (!metrics) return false;
-    const std::optional<std::vector<uint8_t>> bytes = suite::buildFont(*set, names, *metrics);
-    return bytes && suite::writeFileBytes(font, *bytes);
+    if (!companion) {
+        return onFiles({&library}, font, [&](const std::vector<Bytes>& in) {
+            return buildFontBytes(in[0], format, names, std::nullopt);
+        });
+    }
+    return onFiles({&library, &*companion}, font,
+                   [&](const std::vector<Bytes>& in) { return buildFontBytes(in[0], format, names, in[1]); });
 }
 
 std::optional<std::u16string> chineseFamilyName(const fs::path& font) {
-    const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(font);
-    if (!bytes) return std::nullopt;
-    const std::optional<suite::SfntFace> face = suite::SfntFace::parse(*bytes);
-    return face ? face->chineseFamilyName() : std::nullopt;
+    const std::optional<Bytes> bytes = suite::readFileBytes(font);
+    return bytes ? chineseFamilyName(*bytes) : std::nullopt;
 }
 
 }  // namespace glyph_forge

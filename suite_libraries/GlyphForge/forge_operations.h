@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "font_writer.h"
 #include "glyph_set.h"
@@ -32,5 +33,20 @@ bool buildFont(const fs::path& library, suite::GlyphFileFormat format, const fs:
                const suite::FontNames& names, const std::optional<fs::path>& companion);
 
 std::optional<std::u16string> chineseFamilyName(const fs::path& font);
+
+// The same operations on the files' bytes, for a caller that holds its files
+// in memory: nullopt where the operation above fails.
+using Bytes = std::vector<uint8_t>;
+std::optional<Bytes> convertGlyphBytes(const Bytes& glyphFile, CodeWidth width);
+// The library renumbered, and the codes its glyphs had before.
+struct Renumbered {
+    Bytes library;
+    std::vector<uint32_t> oldCodes;
+};
+std::optional<Renumbered> renumberLibraryBytes(const Bytes& library, int32_t firstCode);
+std::optional<Bytes> mergeLibraryBytes(const Bytes& target, const Bytes& other);
+std::optional<Bytes> buildFontBytes(const Bytes& library, suite::GlyphFileFormat format, const suite::FontNames& names,
+                                    const std::optional<Bytes>& companion);
+std::optional<std::u16string> chineseFamilyName(const Bytes& font);
 
 }  // namespace glyph_forge

@@ -30,8 +30,35 @@ Box boxOf(const Glyph& glyph) {
     return box;
 }
 
-// A simple glyph without instructions; every coordinate is a 16-bit delta,
-// which the coordinate limit of the glyph format guarantees to fit.
+// Flags of a simple glyph's point (TrueType): on the curve, a coordinate's
+// delta in one byte, and for a one-byte delta its sign; for a two-byte
+// delta "same" means a delta of 0, written as nothing.
+constexpr uint8_t kOnCurve = 0x01;
+constexpr uint8_t kXShort = 0x02;
+constexpr uint8_t kYShort = 0x04;
+constexpr uint8_t kRepeat = 0x08;
+constexpr uint8_t kXSameOrPositive = 0x10;
+constexpr uint8_t kYSameOrPositive = 0x20;
+
+// A delta's flag bits and bytes, in the shortest form.
+uint8_t deltaFlags(int delta, uint8_t shortFlag, uint8_t sameOrPositive) {
+    if (delta == 0) return sameOrPositive;
+    if (delta >= -255 && delta <= 255) return delta > 0 ? shortFlag | sameOrPositive : shortFlag;
+    return 0;
+}
+
+void putDelta(ByteWriter& out, int delta, uint8_t flags, uint8_t shortFlag, uint8_t sameOrPositive) {
+    if (flags & shortFlag) {
+        out.u8(static_cast<uint8_t>(delta < 0 ? -delta : delta));
+    } else if (!(flags & sameOrPositive)) {
+        out.i16(static_cast<int16_t>(delta));
+    }
+}
+
+// A simple glyph without instructions, in the compact form fonts are
+// written in (flags repeated, deltas in one byte where they fit), which
+// keeps what a PDF or a printer is sent of it small. Every delta fits in 16
+// bits: the coordinate limit of the glyph format guarantees it.
 std::vector<uint8_t> simpleGlyph(const Glyph& glyph, const Box& box) {
     ByteWriter out;
     out.i16(static_cast<int16_t>(glyph.contours.size()));
@@ -45,22 +72,32 @@ std::vector<uint8_t> simpleGlyph(const Glyph& glyph, const Box& box) {
         out.u16(static_cast<uint16_t>(end));
     }
     out.u16(0);
-    for (const Contour& contour : glyph.contours) {
-        for (const Point& p : contour) out.u8(p.onCurve ? 1 : 0);
-    }
+    std::vector<int> dx, dy;
+    std::vector<uint8_t> flags;
     Point previous;
     for (const Contour& contour : glyph.contours) {
         for (const Point& p : contour) {
-            out.i16(static_cast<int16_t>(p.x - previous.x));
-            previous.x = p.x;
+            dx.push_back(p.x - previous.x);
+            dy.push_back(p.y - previous.y);
+            flags.push_back(static_cast<uint8_t>((p.onCurve ? kOnCurve : 0) |
+                                                 deltaFlags(dx.back(), kXShort, kXSameOrPositive) |
+                                                 deltaFlags(dy.back(), kYShort, kYSameOrPositive)));
+            previous = p;
         }
     }
-    for (const Contour& contour : glyph.contours) {
-        for (const Point& p : contour) {
-            out.i16(static_cast<int16_t>(p.y - previous.y));
-            previous.y = p.y;
+    for (size_t i = 0; i < flags.size();) {
+        size_t repeats = 0;
+        while (i + repeats + 1 < flags.size() && flags[i + repeats + 1] == flags[i] && repeats < 255) ++repeats;
+        if (repeats == 0) {
+            out.u8(flags[i]);
+        } else {
+            out.u8(flags[i] | kRepeat);
+            out.u8(static_cast<uint8_t>(repeats));
         }
+        i += repeats + 1;
     }
+    for (size_t i = 0; i < flags.size(); ++i) putDelta(out, dx[i], flags[i], kXShort, kXSameOrPositive);
+    for (size_t i = 0; i < flags.size(); ++i) putDelta(out, dy[i], flags[i], kYShort, kYSameOrPositive);
     return out.take();
 }
 

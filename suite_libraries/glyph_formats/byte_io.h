@@ -11,12 +11,16 @@ namespace suite {
 class ByteWriter {
 public:
     void u8(uint8_t value) { bytes_.push_back(value); }
-    void u16(uint16_t value);
+    void u16(uint16_t value) {
+        bytes_.push_back(static_cast<uint8_t>(value >> 8));
+        bytes_.push_back(static_cast<uint8_t>(value));
+    }
     void u32(uint32_t value);
     void i16(int16_t value) { u16(static_cast<uint16_t>(value)); }
     void tag(std::string_view fourChars);
     void append(const std::vector<uint8_t>& more);
     void padTo4();
+    void reserve(size_t size) { bytes_.reserve(size); }
     void patchU32(size_t offset, uint32_t value);
 
     size_t size() const { return bytes_.size(); }
@@ -34,8 +38,14 @@ public:
     ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     explicit ByteReader(const std::vector<uint8_t>& bytes) : ByteReader(bytes.data(), bytes.size()) {}
 
-    uint8_t u8();
-    uint16_t u16();
+    // Inline: the glyph readers call these for every coordinate.
+    uint8_t u8() { return take(1) ? data_[offset_++] : 0; }
+    uint16_t u16() {
+        if (!take(2)) return 0;
+        const uint16_t value = static_cast<uint16_t>(data_[offset_] << 8 | data_[offset_ + 1]);
+        offset_ += 2;
+        return value;
+    }
     uint32_t u32();
     int16_t i16() { return static_cast<int16_t>(u16()); }
     void skip(size_t count);
@@ -47,7 +57,13 @@ public:
     bool atEnd() const { return !failed_ && offset_ == size_; }
 
 private:
-    bool take(size_t count);
+    bool take(size_t count) {
+        if (failed_ || count > size_ - offset_) {
+            failed_ = true;
+            return false;
+        }
+        return true;
+    }
 
     const uint8_t* data_;
     size_t size_;

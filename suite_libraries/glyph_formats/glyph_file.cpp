@@ -95,6 +95,12 @@ std::optional<GlyphSet> parseGlyphFile(const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> serializeGlyphFile(const GlyphSet& set) {
     ByteWriter out;
+    size_t size = 18;
+    for (const Glyph& glyph : set.glyphs) {
+        size += 8;
+        for (const Contour& contour : glyph.contours) size += 2 + 5 * contour.size();
+    }
+    out.reserve(size);  // one allocation for files of megabytes
     out.tag(magicOf(set.format));
     out.u16(kGlyphFileVersion);
     out.u16(set.unitsPerEm);

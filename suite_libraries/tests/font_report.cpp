@@ -51,6 +51,10 @@ FontReport readFontReport(const std::filesystem::path& font) {
             int index = 0, contours = 0, points = 0;
             lines >> index >> contours >> points;
             report.glyphs.emplace_back(contours, points);
+        } else if (kind == "outline") {
+            int index = 0;
+            lines >> index;
+            std::getline(lines >> std::ws, report.outlines[index]);
         } else if (kind == "metrics") {
             lines >> report.ascender >> report.descender >> report.unitsPerEm;
         } else {

@@ -14,6 +14,7 @@ struct FontReport {
     std::map<std::pair<int, int>, std::u16string> names;  // (name id, language)
     std::map<std::pair<int, uint32_t>, int> cmap;         // (format, code) -> glyph
     std::vector<std::pair<int, int>> glyphs;              // contours, points
+    std::map<int, std::string> outlines;                  // glyph -> "X,Y,ON ..." of its points
     int ascender = 0, descender = 0, unitsPerEm = 0;
 };
 

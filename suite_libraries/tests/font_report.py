@@ -3,6 +3,7 @@ per line, for the unit tests to compare:
   name NAME_ID LANGUAGE TEXT_AS_HEX_UTF16
   cmap FORMAT CODE GLYPH_INDEX
   glyph GLYPH_INDEX CONTOURS POINTS
+  outline GLYPH_INDEX X,Y,ON_CURVE...   (glyphs with points)
 Exits non-zero when the font does not load in full or a checksum is wrong."""
 import sys
 from fontTools.ttLib import TTFont
@@ -27,4 +28,7 @@ for index, glyph_name in enumerate(order):
     contours = max(glyph.numberOfContours, 0)
     points = len(glyph.coordinates) if contours else 0
     print("glyph", index, contours, points)
+    if points:
+        print("outline", index, " ".join(f"{x},{y},{flag & 1}" for (x, y), flag
+                                          in zip(glyph.coordinates, glyph.flags)))
 print("metrics", font["hhea"].ascent, font["hhea"].descent, font["head"].unitsPerEm)

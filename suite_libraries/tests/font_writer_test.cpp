@@ -61,6 +61,52 @@ TEST_F(FontWriter, NamesOutlinesAndMappingReadBackIndependently) {
     EXPECT_EQ(report.descender, -124);
 }
 
+std::string outlineText(const suite::Glyph& glyph) {
+    std::string text;
+    for (const suite::Contour& contour : glyph.contours) {
+        for (const suite::Point& p : contour) {
+            text += (text.empty() ? "" : " ") + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+                    (p.onCurve ? "1" : "0");
+        }
+    }
+    return text;
+}
+
+// Outlines are written compactly (one-byte deltas, "same" coordinates,
+// repeated flags); every point must read back as it was, at each edge of
+// those forms.
+TEST_F(FontWriter, EveryPointReadsBackAtEachEdgeOfTheCompactForm) {
+    const auto staircase = [](int steps, int16_t dx, int16_t dy) {
+        suite::Contour contour;
+        for (int i = 0; i < steps; ++i)
+            contour.push_back({static_cast<int16_t>(i * dx), static_cast<int16_t>(i * dy), true});
+        return contour;
+    };
+    struct Case {
+        const char* what;
+        std::vector<suite::Contour> contours;
+    };
+    const Case cases[] = {
+        {"deltas of 0, 1 and -1 on either axis",
+         {{{0, 0, true}, {0, 1, true}, {1, 1, false}, {1, 0, true}, {0, -1, false}}}},
+        {"deltas of 255 and 256 either way",
+         {{{255, 0, true}, {0, 255, true}, {256, 255, true}, {256, -1, false}, {0, 255, true}, {-1, -1, true}}}},
+        {"the widest deltas", {{{-16383, -16383, true}, {16383, 16383, false}, {-16383, 16383, true}}}},
+        {"more than 256 points of one flag", {staircase(600, 3, 0)}},
+        {"runs of equal flags between others", {staircase(5, 1, 1), staircase(300, 0, -2), staircase(2, 700, 0)}},
+    };
+    GlyphSet set = fixture("hanzi.vec");
+    for (const Case& c : cases)
+        set.glyphs.push_back({0x3400 + static_cast<uint32_t>(set.glyphs.size()), 1000, c.contours});
+    const FontReport report = build(set);
+    for (size_t i = 0; i < set.glyphs.size(); ++i) {
+        const size_t fromCases = i + std::size(cases) - set.glyphs.size();
+        EXPECT_EQ(report.outlines.count(static_cast<int>(i + 1)) ? report.outlines.at(static_cast<int>(i + 1)) : "",
+                  outlineText(set.glyphs[i]))
+            << (i + std::size(cases) >= set.glyphs.size() ? cases[fromCases].what : "hanzi.vec");
+    }
+}
+
 TEST_F(FontWriter, CodesAboveBmpGoToFormat12BesideTheBmpInFormat4) {
     GlyphSet set = fixture("extension_b.vecx");
     set.glyphs.push_back(fixture("hanzi.vec").glyphs.front());  // U+4E2D
