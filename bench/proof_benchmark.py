@@ -134,9 +134,10 @@ def report(rows, best, args):
     print(f"\n### kxop proof of {font}, list sheet, fastest of {args.rounds} warm runs "
           "(seconds)\n")
     header = ["codes", "floor", "kxop native", "× floor", "× fntsample"] + peers
-    header += ([DLL, "DLL × fntsample"] if dll else []) + ["native ms / 1,000 codes"]
+    header += ([DLL, "DLL × fntsample"] if dll else []) + ["native ms per 1,000 more codes"]
     print("| " + " | ".join(header) + " |")
     print("|" + "---:|" * len(header))
+    previous = None  # the row above: the growth is what 1,000 more codes cost
     for row in rows:
         get = lambda side: best.get((id(row), side)) if side in row.sides else None  # noqa: E731
         native, floor, peer = get(NATIVE), get(FLOOR), get("fntsample")
@@ -145,7 +146,10 @@ def report(rows, best, args):
         cells += [cell(get(side)) if side in row.sides else "" for side in peers]
         if dll:
             cells += [cell(get(DLL)), ratio(get(DLL), peer)] if DLL in row.sides else ["", ""]
-        cells.append(f"{1000 * native / row.count:.1f}" if native else "")
+        grown = native and previous and previous[1] and row.count > previous[0]
+        cells.append(f"{1000 * (native - previous[1]) / (row.count - previous[0]):.0f}"
+                     if grown else "")
+        previous = (row.count, native)
         print("| " + " | ".join(cells) + " |")
     print("\n#### The native proof's stages, each timed on its own (seconds)\n")
     print("| codes | wrapper (Python, checks, font look-ups) | glyph maker | "
