@@ -5,7 +5,7 @@ order), fastest of the rounds after a warm-up; ratios against the floor
 measured in the same run (FreeType drawing the same glyphs once).
 
 Rows: the first N codes the font maps, CJK first, as a proof of a hanzi font
-would take them, for each N of --codes, and the whole font. The native proof
+would take them, for each N of --codes, and the whole font in its own order. The native proof
 is also split into its stages, each timed on its own in the same rounds:
 the glyph maker making the proof's glyph file, kxop_pdf printing that file
 (the job: fonts built, sheets drawn, the PDF written), and the rest, the
@@ -22,6 +22,8 @@ import sys
 import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+# The most codes one job's built font holds, as kxop proof splits them.
+CODES_PER_JOB = 0xD800 - 0x4E00
 FLOOR = "floor"
 NATIVE = "native"
 MAKER = "maker"
@@ -30,11 +32,11 @@ DLL = "through the DLL"
 
 
 def mapped_codes(native, font, index):
+    """Every code the font maps, in its order, as a proof of all takes them."""
     run = subprocess.run([os.path.join(native, "suite_libraries", "glyph_maker"), "--list",
                           "--index", str(index), font, "all"], capture_output=True, text=True,
                          check=True)
-    codes = [int(word, 16) for word in run.stdout.split()]
-    return [c for c in codes if c >= 0x4E00] + [c for c in codes if c < 0x4E00]
+    return [int(word, 16) for word in run.stdout.split()]
 
 
 class Row:
@@ -47,7 +49,13 @@ class Row:
         with open(self.codes_file, "w") as out:
             out.write("".join(f"{c:04X}\n" for c in codes))
         self.first, self.last = min(codes), max(codes)
-        self.glyphs = os.path.join(work, f"glyphs-{name}.vecx")
+        # A glyph file per job, as kxop proof makes them.
+        self.parts = []
+        for number, start in enumerate(range(0, len(codes), CODES_PER_JOB)):
+            part = os.path.join(work, f"codes-{name}-{number}.txt")
+            with open(part, "w") as out:
+                out.write("".join(f"{c:04X}\n" for c in codes[start:start + CODES_PER_JOB]))
+            self.parts.append((part, os.path.join(work, f"glyphs-{name}-{number}.vecx")))
         self.sides = self.commands(args, work)
 
     def commands(self, args, work):
@@ -55,22 +63,25 @@ class Row:
         selection = [] if self.whole else ["--codes", self.codes_file]
         kxop = [os.path.join(ROOT, "scripts", "kxop"), "proof", args.font, "--index",
                 str(args.index), "--kind", "list", "--out", os.path.join(work, "out")] + selection
+        jobs = []
+        for _, glyphs in self.parts:
+            jobs += (["--and"] if jobs else []) + ["proof", glyphs, "--kind", "list"]
+        # Each side is a list of commands, run one after the other.
         sides = {
-            FLOOR: [os.path.join(args.native, "bench", "op_proof_floor"), args.font,
-                    str(args.index), self.codes_file],
-            NATIVE: kxop,
-            MAKER: [maker, "--index", str(args.index), "--codes-file", self.codes_file, "--",
-                    args.font, self.glyphs],
-            KXOP_PDF: [os.path.join(args.native, "pdf_tool", "kxop_pdf"), "--pdf",
-                       os.path.join(work, "stage.pdf"), "--title", "stage", "proof", self.glyphs,
-                       "--kind", "list"],
+            FLOOR: [[os.path.join(args.native, "bench", "op_proof_floor"), args.font,
+                     str(args.index), self.codes_file]],
+            NATIVE: [kxop],
+            MAKER: [[maker, "--index", str(args.index), "--codes-file", part, "--", args.font,
+                     glyphs] for part, glyphs in self.parts],
+            KXOP_PDF: [[os.path.join(args.native, "pdf_tool", "kxop_pdf"), "--pdf",
+                        os.path.join(work, "stage.pdf"), "--title", "stage"] + jobs],
         }
         if self.count in args.dll_codes and not self.whole:
-            sides[DLL] = kxop + ["--through-dll"]
+            sides[DLL] = [kxop + ["--through-dll"]]
         if shutil.which("fntsample"):
             chart = [] if self.whole else ["-i", f"0x{self.first:X}-0x{self.last:X}"]
-            sides["fntsample"] = ["fntsample", "-f", args.font, "-n", str(args.index), "-o",
-                                  os.path.join(work, "fntsample.pdf")] + chart
+            sides["fntsample"] = [["fntsample", "-f", args.font, "-n", str(args.index), "-o",
+                                   os.path.join(work, "fntsample.pdf")] + chart]
         if shutil.which("fontforge"):
             script = ("import fontforge, sys\n"
                       "f = fontforge.open(sys.argv[1])\n"
@@ -84,20 +95,20 @@ class Row:
             member = args.font + (f"({args.index})" if args.font.endswith((".ttc", ".otc"))
                                   else "")
             chart = [] if self.whole else [f"{self.first:X}", f"{self.last:X}"]
-            sides["FontForge"] = ["fontforge", "-quiet", "-lang=py", "-c", script, member,
-                                  os.path.join(work, "fontforge.pdf")] + chart
+            sides["FontForge"] = [["fontforge", "-quiet", "-lang=py", "-c", script, member,
+                                   os.path.join(work, "fontforge.pdf")] + chart]
         return sides
 
 
-def timed(command, env):
+def timed(commands, env):
     start = time.perf_counter()
-    run = subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                         text=True)
-    seconds = time.perf_counter() - start
-    if run.returncode != 0:
-        sys.stderr.write(f"{command[0]} failed:\n{run.stderr[-2000:]}")
-        return None
-    return seconds
+    for command in commands:
+        run = subprocess.run(command, env=env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True)
+        if run.returncode != 0:
+            sys.stderr.write(f"{command[0]} failed:\n{run.stderr[-2000:]}")
+            return None
+    return time.perf_counter() - start
 
 
 def measure(rows, rounds, env):
@@ -147,7 +158,7 @@ def report(rows, best, args):
         if dll:
             cells += [cell(get(DLL)), ratio(get(DLL), peer)] if DLL in row.sides else ["", ""]
         grown = native and previous and previous[1] and row.count > previous[0]
-        cells.append(f"{1000 * (native - previous[1]) / (row.count - previous[0]):.0f}"
+        cells.append(f"{1e6 * (native - previous[1]) / (row.count - previous[0]):.0f}"
                      if grown else "")
         previous = (row.count, native)
         print("| " + " | ".join(cells) + " |")
@@ -180,7 +191,8 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     env = dict(os.environ, OUTPUT_PRINT_NATIVE_BUILD=args.native, OUTPUT_PRINT_BUILD=args.win32)
     codes = mapped_codes(args.native, args.font, args.index)
-    rows = [Row(args, codes[:count], False, args.work) for count in args.codes
+    hanzi_first = [c for c in codes if c >= 0x4E00] + [c for c in codes if c < 0x4E00]
+    rows = [Row(args, hanzi_first[:count], False, args.work) for count in args.codes
             if count < len(codes)]
     rows.append(Row(args, codes, True, args.work))
     best, failed = measure(rows, args.rounds, env)
