@@ -1,5 +1,6 @@
 """scripts/bench.sh proof: kxop proof natively and through the DLL, beside
-fntsample and FontForge when they are installed, on the same font and codes,
+fntsample and FontForge when they are installed, on the same font and codes
+(FontForge's font display always shows the whole font),
 in one run with the sides taking turns (every other round in the reverse
 order), fastest of the rounds after a warm-up; ratios against the floor
 measured in the same run (FreeType drawing the same glyphs once).
@@ -83,20 +84,15 @@ class Row:
             sides["fntsample"] = [["fntsample", "-f", args.font, "-n", str(args.index), "-o",
                                    os.path.join(work, "fntsample.pdf")] + chart]
         if shutil.which("fontforge"):
+            # Its font display is of the whole font, whatever is selected.
             script = ("import fontforge, sys\n"
                       "f = fontforge.open(sys.argv[1])\n"
-                      "if len(sys.argv) > 3:\n"
-                      "    f.selection.select(('ranges', 'unicode'), int(sys.argv[3], 16), "
-                      "int(sys.argv[4], 16))\n"
-                      "else:\n"
-                      "    f.selection.all()\n"
                       "fontforge.printSetup('pdf-file')\n"
                       "f.printSample('fontdisplay', 24, '', sys.argv[2])\n")
             member = args.font + (f"({args.index})" if args.font.endswith((".ttc", ".otc"))
                                   else "")
-            chart = [] if self.whole else [f"{self.first:X}", f"{self.last:X}"]
             sides["FontForge"] = [["fontforge", "-quiet", "-lang=py", "-c", script, member,
-                                   os.path.join(work, "fontforge.pdf")] + chart]
+                                   os.path.join(work, "fontforge.pdf")]]
         return sides
 
 
@@ -171,9 +167,10 @@ def report(rows, best, args):
         wrapper = native - maker - pdf if None not in (native, maker, pdf) else None
         print(f"| {row.count:,} | {cell(wrapper)} | {cell(maker)} | {cell(pdf)} | "
               f"{cell(native)} |")
-    print("\nfntsample and FontForge draw their own charts of the range from the first code "
-          "to the last (every code the font maps in it; the whole font in its row). The floor "
-          "is FreeType loading and rendering each glyph once at the proof's size.")
+    print("\nfntsample draws its own chart of the range from the first code to the last "
+          "(every code the font maps in it; the whole font in its row); FontForge prints its "
+          "font display of the whole font in every row, whatever is selected. The floor is "
+          "FreeType loading and rendering each glyph once at the proof's size.")
 
 
 def main():

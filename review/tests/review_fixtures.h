@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -47,13 +48,15 @@ inline review::Comparison compareRevisions(const review::ComparisonSettings& set
                                  settings);
 }
 
-// A fresh directory per test, removed afterwards.
+// A fresh directory per test, removed afterwards; the process id in its
+// name keeps test runs of other trees on the same machine out of it.
 class TempDir {
  public:
   TempDir() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
-           ("review-" + std::string(info->test_suite_name()) + "-" + info->name());
+           ("review-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
