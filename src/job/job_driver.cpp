@@ -30,11 +30,6 @@ struct JobRun {
   std::u16string mergedName;
 };
 
-bool IsFontFileName(const std::u16string& name) {
-  const FileKind kind = KindOfFile(name);
-  return kind == FileKind::Ttf || kind == FileKind::Otf;
-}
-
 // Kind 0 with a code list file prints exactly its codes at their own values.
 void ReadJobCodeList(PrintJob& job) {
   if (job.params.sampleType != BoldAndThin || job.codesFile.empty()) return;
@@ -51,8 +46,8 @@ void PrepareReferenceFont(PrintJob& job, JobRun& run) {
   }
   const std::u16string name = NarrowToWide(job.refFile);
   std::u16string face;
-  run.result =
-      IsFontFileName(name) ? RegisterFontFile(job, name, face) : BuildPrintFont(job, name, face);
+  run.result = IsFontFile(KindOfFile(name)) ? RegisterFontFile(job, name, face)
+                                            : BuildPrintFont(job, name, face);
   std::u16string display;
   SplitNamePrefix(name, display, run.captionPrefix);
   run.columnNames.push_back(display);
