@@ -16,11 +16,17 @@ std::unique_ptr<KX_BaseSample> Create() {
   return std::make_unique<Sheet>();
 }
 
+// One line per row of output_print_kind_rows.h.
+// clang-format off
 constexpr KindRow kKindTable[] = {
-    {BoldAndThin, Create<KX_BoldAndThinSample>}, {List, Create<KX_ListSample>},
-    {Contrast, Create<KX_ContrastSample>},       {Text, Create<KX_TextSample>},
-    {Library, Create<KX_LibrarySample>},         {MultiContrast, Create<KX_MultiContrastSample>},
+    {BoldAndThin, Create<KX_BoldAndThinSample>},
+    {List, Create<KX_ListSample>},
+    {Contrast, Create<KX_ContrastSample>},
+    {Text, Create<KX_TextSample>},
+    {Library, Create<KX_LibrarySample>},
+    {MultiContrast, Create<KX_MultiContrastSample>},
 };
+// clang-format on
 
 constexpr std::size_t kKindRows = 0
 #define OUTPUT_PRINT_KIND(name, number, commandName, testPrinted) +1
