@@ -7,7 +7,7 @@
 void PrintTestSheet(const SampleParams* params) {
   if (params == nullptr) return;
   const KindRow* row = FindKind(params->sampleType);
-  if (row == nullptr || !FindSheetKind(row->kind)->testPrinted) return;
+  if (row == nullptr || !FindSheetKind(row->kind)->testPrintable) return;
   std::unique_ptr<PrinterDocument> document;
   std::unique_ptr<KX_BaseSample> sheet = row->create();
   bool drawn = false;

@@ -9,7 +9,7 @@
 struct SheetKindName {
   std::int32_t kind;
   const char* name;
-  bool testPrinted;  // KXOP_TestPrinter prints it
+  bool testPrintable;  // KXOP_TestPrinter prints it
 };
 
 // The row of a kind, or null for a number that names none.

@@ -137,7 +137,7 @@ TEST(Vocabulary, EachKindHasASheetAndItsNameAndIsTestPrintedAsItsRowSays) {
     EXPECT_EQ(static_cast<std::int32_t>(name), number);                          \
     ASSERT_NE(FindKind(number), nullptr);                                        \
     EXPECT_EQ(ParseSheetKind(commandName), std::optional<std::int32_t>(number)); \
-    EXPECT_EQ(FindSheetKind(number)->testPrinted, printed != 0);                 \
+    EXPECT_EQ(FindSheetKind(number)->testPrintable, printed != 0);               \
     const std::string xml =                                                      \
         "<root><sampleType>" #number "</sampleType>" + kPrintFiles + "</root>";  \
     EXPECT_EQ(Joined(CheckJobDescription(xml, EveryFile()).errors), "");         \
