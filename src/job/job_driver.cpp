@@ -18,6 +18,7 @@
 #include "platform/code_page.h"
 #include "platform/job_lock.h"
 #include "sheets/kind_table.h"
+#include "vocabulary/font_build_order.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ ResultCode RunSheets(PrintJob& job, JobRun& run) {
   std::u16string columnCaption;
   if (run.result == 0 && job.params.sampleType == Contrast)
     columnCaption = BuildContrastColumns(job, run);
-  if (run.result == 0 && job.params.merge) run.result = MergePrintFiles(job, run.mergedName);
+  if (run.result == 0 && MergesPrintFiles(job.params.sampleType, job.params.merge))
+    run.result = MergePrintFiles(job, run.mergedName);
   PrintFiles(job, run, columnCaption);
   return run.result;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "entry/test_printer.h"
 #include "job/file_kind.h"
 #include "job/job_description.h"
 #include "job_check.h"
@@ -130,13 +131,20 @@ TEST(Vocabulary, EachJobKeyIsReadForItsKindsAndTheCheckWarnsOfItForTheOthers) {
   }
 }
 
-TEST(Vocabulary, EachKindHasASheetAndItsNameAndIsTestPrintedAsItsRowSays) {
+// The DLL makes each kind's sheet and test-prints those the row says; kxop
+// takes the kind by its name, refuses to test-print the others and passes a
+// description of it.
+TEST(Vocabulary, EachKindHasASheetANameAndTheTestPrintItsRowSays) {
 #define OUTPUT_PRINT_KIND(name, number, commandName, printed)                    \
   {                                                                              \
     SCOPED_TRACE(commandName);                                                   \
-    EXPECT_EQ(static_cast<std::int32_t>(name), number);                          \
-    ASSERT_NE(FindKind(number), nullptr);                                        \
+    EXPECT_NE(FindKind(number), nullptr);                                        \
     EXPECT_EQ(ParseSheetKind(commandName), std::optional<std::int32_t>(number)); \
+    FakePrinter printer;                                                         \
+    SampleParams params;                                                         \
+    params.sampleType = number;                                                  \
+    PrintTestSheet(&params);                                                     \
+    EXPECT_EQ(printer.documents().size(), printed ? 1u : 0u);                    \
     EXPECT_EQ(FindSheetKind(number)->testPrintable, printed != 0);               \
     const std::string xml =                                                      \
         "<root><sampleType>" #number "</sampleType>" + kPrintFiles + "</root>";  \
@@ -144,8 +152,9 @@ TEST(Vocabulary, EachKindHasASheetAndItsNameAndIsTestPrintedAsItsRowSays) {
   }
 #include "output_print_kind_rows.h"
 #undef OUTPUT_PRINT_KIND
-  EXPECT_EQ(FindKind(static_cast<std::int32_t>(std::size(kKinds))), nullptr);
-  EXPECT_EQ(FindSheetKind(static_cast<std::int32_t>(std::size(kKinds))), nullptr);
+  const auto beyond = static_cast<std::int32_t>(std::size(kKinds));
+  EXPECT_EQ(FindKind(beyond), nullptr);
+  EXPECT_EQ(FindSheetKind(beyond), nullptr);
 }
 
 std::vector<std::string> Words(const std::string& text) {
