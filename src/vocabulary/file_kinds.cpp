@@ -1,8 +1,8 @@
 #include "vocabulary/file_kinds.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -21,6 +21,14 @@ constexpr KindRow kKinds[] = {
     {"ttf", FileKind::Ttf, Role::Font},  {"otf", FileKind::Otf, Role::Font},
 };
 
+// An ASCII letter in lower case, other ASCII as it is, 0 for any other unit.
+template <typename Char>
+char LowerAscii(Char c) {
+  const auto unit = static_cast<std::make_unsigned_t<Char>>(c);
+  if (unit >= 'A' && unit <= 'Z') return static_cast<char>(unit - 'A' + 'a');
+  return unit < 0x80 ? static_cast<char>(unit) : '\0';
+}
+
 template <typename Char>
 FileKind KindOfName(const std::basic_string<Char>& name) {
   const std::size_t dot = name.rfind(Char('.'));
@@ -28,9 +36,8 @@ FileKind KindOfName(const std::basic_string<Char>& name) {
   const std::size_t length = name.size() - start;
   for (const KindRow& row : kKinds)
     if (length == std::strlen(row.extension) &&
-        std::equal(name.begin() + start, name.end(), row.extension, [](Char c, char lower) {
-          return c < 0x80 && std::tolower(static_cast<unsigned char>(c)) == lower;
-        }))
+        std::equal(name.begin() + start, name.end(), row.extension,
+                   [](Char c, char lower) { return LowerAscii(c) == lower; }))
       return row.kind;
   return FileKind::Other;
 }
