@@ -14,6 +14,7 @@
 #include "sections.h"
 #include "spool_folder.h"
 #include "turns.h"
+#include "vocabulary/default_directories.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ std::string JobOf(int fonts) {
 bool PutInputs(const GlyphFile& file, int fonts) {
   for (int font = 1; font <= fonts; ++font) {
     const std::string name = InputName(font);
-    const std::wstring to = L"E:\\Ftp\\PrintFile\\" + std::wstring(name.begin(), name.end());
+    const std::string path = kInputDirectory + name;
+    const std::wstring to(path.begin(), path.end());
     if (!CopyFileW(file.path.c_str(), to.c_str(), FALSE)) return false;
   }
   return true;

@@ -17,6 +17,7 @@ install(FILES
         include/output_print.h
         include/output_print_gdi.h
         include/output_print_gdi_shaping.h
+        include/output_print_kind_rows.h
         include/output_print_result_rows.h
         include/output_print_results.h
         DESTINATION include)

@@ -4,7 +4,7 @@
 
 #include "console_text.h"
 #include "host_files.h"
-#include "input_folders.h"
+#include "vocabulary/default_directories.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "console_text.h"
-#include "input_folders.h"
+#include "vocabulary/default_directories.h"
 
 std::optional<std::string> ReadFileBytes(const std::wstring& path) {
   std::FILE* file = _wfopen(path.c_str(), L"rb");

@@ -7,112 +7,45 @@
 
 #include "code_lists/code_list_decoder.h"
 #include "code_lists/utf8_decoder.h"
-#include "input_folders.h"
 #include "output_print.h"
 #include "output_print_results.h"
-#include "params/param_limits.h"
 #include "params/sample_params_reader.h"
 #include "params/tree_depth.h"
-#include "sheet_kinds.h"
+#include "vocabulary/default_directories.h"
+#include "vocabulary/description_limits.h"
+#include "vocabulary/file_kinds.h"
+#include "vocabulary/font_build_order.h"
+#include "vocabulary/job_keys.h"
+#include "vocabulary/sheet_kinds.h"
 #include "xml_fault.h"
 
 namespace {
 
 using boost::property_tree::ptree;
 
-// The job's own limits (docs/job-description.md); past them it refuses the
-// description.
-constexpr std::size_t kMaxBytes = 1 << 20;
-constexpr std::size_t kMaxDepth = 64;
-
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-// Each sample parameter key, and whether two records agree on its field.
-struct ParamKey {
-  const char* key;
-  bool (*same)(const SampleParams&, const SampleParams&);
-};
-
-template <typename T, T SampleParams::*Field>
-bool Same(const SampleParams& a, const SampleParams& b) {
-  return a.*Field == b.*Field;
-}
-
-const ParamKey kParamKeys[] = {
-    {"sampleType", Same<std::int32_t, &SampleParams::sampleType>},
-    {"fontName", Same<std::string, &SampleParams::fontName>},
-    {"refFontName", Same<std::string, &SampleParams::refFontName>},
-    {"startPage", Same<std::int32_t, &SampleParams::startPage>},
-    {"endPage", Same<std::int32_t, &SampleParams::endPage>},
-    {"fontSize1", Same<std::int32_t, &SampleParams::fontSize1>},
-    {"fontSize2", Same<std::int32_t, &SampleParams::fontSize2>},
-    {"fontSize3", Same<std::int32_t, &SampleParams::fontSize3>},
-    {"boxData.centerX",
-     [](const SampleParams& a, const SampleParams& b) {
-       return a.boxData.centerX == b.boxData.centerX;
-     }},
-    {"boxData.centerY",
-     [](const SampleParams& a, const SampleParams& b) {
-       return a.boxData.centerY == b.boxData.centerY;
-     }},
-    {"boxData.width", [](const SampleParams& a,
-                         const SampleParams& b) { return a.boxData.width == b.boxData.width; }},
-    {"boxData.height", [](const SampleParams& a,
-                          const SampleParams& b) { return a.boxData.height == b.boxData.height; }},
-    {"upem", Same<std::int32_t, &SampleParams::upem>},
-    {"xFactor", Same<double, &SampleParams::xFactor>},
-    {"yFactor", Same<double, &SampleParams::yFactor>},
-    {"libraryType", Same<std::int32_t, &SampleParams::libraryType>},
-    {"merge", Same<bool, &SampleParams::merge>},
-    {"newLine", Same<bool, &SampleParams::newLine>},
-    {"rowSpacingFactor", Same<double, &SampleParams::rowSpacingFactor>},
-    {"copies", Same<std::int32_t, &SampleParams::copies>},
-    {"landscapeMode", Same<bool, &SampleParams::landscapeMode>},
-    {"realCode", Same<bool, &SampleParams::realCode>},
-};
-
 // A record that differs from the defaults in every field.
-SampleParams Shifted() {
+template <typename T>
+T Shifted(T value) {
+  return value + 1;
+}
+bool Shifted(bool value) { return !value; }
+std::string Shifted(const std::string& value) { return value + "x"; }
+
+SampleParams ShiftedParams() {
   SampleParams p;
-  p.sampleType += 1;
-  p.fontName += "x";
-  p.refFontName += "x";
-  p.startPage += 1;
-  p.endPage += 1;
-  p.fontSize1 += 1;
-  p.fontSize2 += 1;
-  p.fontSize3 += 1;
-  p.boxData.centerX += 1;
-  p.boxData.centerY += 1;
-  p.boxData.width += 1;
-  p.boxData.height += 1;
-  p.upem += 1;
-  p.xFactor += 1;
-  p.yFactor += 1;
-  p.libraryType += 1;
-  p.merge = !p.merge;
-  p.newLine = !p.newLine;
-  p.rowSpacingFactor += 1;
-  p.copies += 1;
-  p.landscapeMode = !p.landscapeMode;
-  p.realCode = !p.realCode;
+#define OUTPUT_PRINT_PARAM(field, form) p.field = Shifted(p.field);
+#include "vocabulary/param_key_rows.h"
+#undef OUTPUT_PRINT_PARAM
   return p;
 }
 
-// The job's own keys and the kind that reads each (-1: every kind).
-struct JobKey {
-  const char* key;
-  std::int32_t kind;
-};
-constexpr JobKey kJobKeys[] = {
-    {"printFiles", -1},
-    {"refFile", -1},
-    {"compFile", -1},
-    {"codesFile", BoldAndThin},
-    {"refExFiles", Contrast},
-    {"printCharCount", MultiContrast},
-    {"printFontNames", MultiContrast},
-};
+// A name a job may use: not empty, no folder in it.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name.find_first_of("\\/:") == std::string::npos && name != "." &&
+         name != "..";
+}
 
 bool IsMarkup(const std::string& key) { return key == "<xmlcomment>" || key == "<xmlattr>"; }
 
@@ -149,18 +82,15 @@ class Checker {
     ptree document;
     document.add_child("root", root_);
     SampleParams read;
-    SampleParams shifted = Shifted();
+    SampleParams shifted = ShiftedParams();
     SampleParamsFromTree(read, document);
     SampleParamsFromTree(shifted, document);
-    for (const ParamKey& param : kParamKeys) {
-      const auto text = root_.get_optional<std::string>(param.key);
-      if (text && !param.same(read, shifted))
-        Warn("root." + std::string(param.key) + ": " + Quoted(*text) +
-             " does not convert; the job keeps the default");
-    }
+#define OUTPUT_PRINT_PARAM(field, form) WarnUnconverted(#field, read.field != shifted.field);
+#include "vocabulary/param_key_rows.h"
+#undef OUTPUT_PRINT_PARAM
     params_ = read;
     check_.plan.kind = read.sampleType;
-    check_.plan.merges = read.merge && read.sampleType != MultiContrast;
+    check_.plan.merges = MergesPrintFiles(read.sampleType, read.merge);
     if (FindSheetKind(read.sampleType) == nullptr)
       Error("root.sampleType " + std::to_string(read.sampleType) + " names no kind (" +
             SheetKindList() + ")");
@@ -174,25 +104,30 @@ class Checker {
             std::to_string(read.endPage) + ": nothing would be printed");
   }
 
+  // A key whose text converts sets its field of both records alike; one
+  // that does not leaves them as they were, apart.
+  void WarnUnconverted(const char* key, bool apart) {
+    const auto text = root_.get_optional<std::string>(key);
+    if (text && apart)
+      Warn("root." + std::string(key) + ": " + Quoted(*text) +
+           " does not convert; the job keeps the default");
+  }
+
   void CheckKeys() {
     for (const auto& entry : root_) {
       const std::string& key = entry.first;
-      if (IsMarkup(key)) continue;
-      const bool param = std::any_of(std::begin(kParamKeys), std::end(kParamKeys),
-                                     [&](const ParamKey& p) { return key == p.key; });
-      const auto job = std::find_if(std::begin(kJobKeys), std::end(kJobKeys),
-                                    [&](const JobKey& k) { return key == k.key; });
+      if (IsMarkup(key) || IsParamKey(key)) continue;
+      const JobKey* job = FindJobKey(key);
       if (key == "boxData") {
         for (const auto& [part, unused] : entry.second)
-          if (!IsMarkup(part) && part != "centerX" && part != "centerY" && part != "width" &&
-              part != "height")
+          if (!IsMarkup(part) && !IsParamKey(key + "." + part))
             Warn("unknown key root.boxData." + part + " (ignored)");
-      } else if (job != std::end(kJobKeys)) {
-        if (job->kind >= 0 && job->kind != params_.sampleType)
+      } else if (job != nullptr) {
+        if (job->kind != kEveryKind && job->kind != params_.sampleType)
           Warn("root." + key + " is read for kind " + std::to_string(job->kind) + " (" +
                FindSheetKind(job->kind)->name + ") only; this job is of kind " +
                std::to_string(params_.sampleType) + " (ignored)");
-      } else if (!param) {
+      } else {
         Warn("unknown key root." + key + " (ignored)");
       }
     }
@@ -219,9 +154,9 @@ class Checker {
     else if (printFiles.empty())
       Error("root.printFiles is empty: nothing would be printed");
     for (const std::string& name : printFiles)
-      if (Need("root.printFiles", name) && KindOfInput(name) != InputKind::Glyph)
-        Error("root.printFiles names " + name +
-              ", which is no glyph or library file (.vec .vecx .bec .becx .vlb .blb)");
+      if (Need("root.printFiles", name) && !IsGlyphFile(KindOfFile(name)))
+        Error("root.printFiles names " + name + ", which is no glyph or library file (" +
+              GlyphFileExtensions() + ")");
     for (const char* key : {"refFile", "compFile"}) {
       const std::string name = root_.get<std::string>(key, "");
       if (!name.empty()) Need(std::string("root.") + key, name);
@@ -250,11 +185,9 @@ class Checker {
   }
 
   void PlanBuilds() {
-    std::vector<std::string>& sources = check_.plan.fontSources;
-    const std::string refFile = root_.get<std::string>("refFile", "");
-    if (!refFile.empty() && KindOfInput(refFile) != InputKind::Font) sources.push_back(refFile);
-    sources.insert(sources.end(), refExFiles_.begin(), refExFiles_.end());
-    if (!check_.plan.merges) sources.insert(sources.end(), printFiles_.begin(), printFiles_.end());
+    check_.plan.fontSources =
+        FontBuildOrder({params_.sampleType, params_.merge, root_.get<std::string>("refFile", ""),
+                        refExFiles_, printFiles_});
   }
 
   const ptree& root_;
@@ -269,9 +202,10 @@ class Checker {
 
 JobCheck CheckJobDescription(const std::string& text, const InputFolder& input) {
   JobCheck check;
-  if (text.size() > kMaxBytes)
+  if (text.size() > kMaxDescriptionBytes)
     check.errors.push_back("the description has " + std::to_string(text.size()) +
-                           " bytes, more than the " + std::to_string(kMaxBytes) + " a job takes");
+                           " bytes, more than the " + std::to_string(kMaxDescriptionBytes) +
+                           " a job takes");
   else if (const auto fault = XmlFault(text))
     check.errors.push_back(*fault);
   if (!check.errors.empty()) return check;
@@ -284,9 +218,9 @@ JobCheck CheckJobDescription(const std::string& text, const InputFolder& input) 
     check.errors.push_back(std::string("not well-formed XML: ") + error.what());
     return check;
   }
-  if (TreeDepth(tree) > kMaxDepth) {
-    check.errors.push_back("the description nests deeper than the " + std::to_string(kMaxDepth) +
-                           " levels a job takes");
+  if (TreeDepth(tree) > kMaxDescriptionDepth) {
+    check.errors.push_back("the description nests deeper than the " +
+                           std::to_string(kMaxDescriptionDepth) + " levels a job takes");
     return check;
   }
   const auto first = std::find_if(tree.begin(), tree.end(),

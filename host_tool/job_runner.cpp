@@ -4,7 +4,6 @@
 #include "diagnostics_log.h"
 #include "font_watch.h"
 #include "host_files.h"
-#include "input_folders.h"
 #include "job_check.h"
 #include "kxop_arguments.h"
 #include "output_print.h"

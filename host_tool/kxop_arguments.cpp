@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "params/param_limits.h"
-#include "sheet_kinds.h"
+#include "vocabulary/default_directories.h"
+#include "vocabulary/description_limits.h"
+#include "vocabulary/file_kinds.h"
+#include "vocabulary/sheet_kinds.h"
 
 namespace {
 
@@ -273,14 +275,20 @@ std::string KxopUsage() {
          "\n"
          "  proof FILE... --kind KIND [--ref FILE] [--codes FILE] [--copies N] [--pages FROM-TO]\n"
          "        [--landscape] [--size TENTHS]\n"
-         "      Prints glyph files (.vec .vecx .bec .becx .vlb .blb) on sheets of one kind: puts\n"
+         "      Prints glyph files (" +
+         GlyphFileExtensions() +
+         ") on sheets of one kind: puts\n"
          "      copies of them into the input directory, writes the job description and runs it.\n"
-         "      Your files stay as they are. --ref: a reference font (.ttf .otf) or glyph file;\n"
+         "      Your files stay as they are. --ref: a reference font (" +
+         FontFileExtensions() +
+         ") or glyph file;\n"
          "      --codes: a code list file, the codes a bold-and-thin sheet prints; --size: the\n"
          "      font size in tenths of a point (default 240).\n"
          "  print JOB.xml|-\n"
          "      Runs a job description. The job consumes the glyph files and reference fonts it\n"
-         "      prints from the input directory E:\\Ftp\\PrintFile\\ when it succeeds.\n"
+         "      prints from the input directory " +
+         kInputDirectory +
+         " when it succeeds.\n"
          "  preview --kind KIND --out DIR [--params FILE] [--dpi N] [--paper A4|A3|Letter]\n"
          "        [--landscape]\n"
          "      Draws one sheet into PNG pages, DIR\\page-KIND-001.png and on (--dpi default "

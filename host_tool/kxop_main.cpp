@@ -13,7 +13,6 @@
 #include "console_text.h"
 #include "diagnostics_log.h"
 #include "host_files.h"
-#include "input_folders.h"
 #include "job_check.h"
 #include "job_runner.h"
 #include "job_text.h"
@@ -25,7 +24,8 @@
 #include "preview_command.h"
 #include "proof_command.h"
 #include "sheet_command.h"
-#include "sheet_kinds.h"
+#include "vocabulary/default_directories.h"
+#include "vocabulary/sheet_kinds.h"
 
 namespace {
 

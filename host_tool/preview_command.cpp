@@ -6,7 +6,7 @@
 #include "host_files.h"
 #include "png_writer.h"
 #include "raster_preview_surface.h"
-#include "sheet_kinds.h"
+#include "vocabulary/sheet_kinds.h"
 
 int RunPreview(const OutputPrint& dll, const KxopCommand& command, const SampleParams& params) {
   auto* preview = dll.Get<decltype(KXOP_Preview)>("KXOP_Preview");

@@ -6,11 +6,11 @@
 
 #include "console_text.h"
 #include "host_files.h"
-#include "input_folders.h"
 #include "job_runner.h"
 #include "output_print.h"
 #include "proof_job.h"
 #include "staged_copies.h"
+#include "vocabulary/default_directories.h"
 
 namespace {
 

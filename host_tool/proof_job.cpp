@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "code_lists/code_list_decoder.h"
-#include "input_folders.h"
 #include "output_print.h"
+#include "vocabulary/file_kinds.h"
 
 ProofJob ProofJobFor(const KxopCommand& command) {
   ProofJob job;
@@ -61,15 +61,15 @@ std::string FreeName(const std::string& name,
 std::string ProofFilesFault(const KxopCommand& command, const InputFolder& files) {
   for (const std::string& file : command.files) {
     if (!files.has(file)) return "cannot find " + file;
-    if (KindOfInput(file) != InputKind::Glyph)
-      return file +
-             " is no glyph file (.vec .vecx .bec .becx .vlb .blb); scripts/kxop proof makes "
-             "glyph files of fonts";
+    if (!IsGlyphFile(KindOfFile(file)))
+      return file + " is no glyph file (" + GlyphFileExtensions() +
+             "); scripts/kxop proof makes glyph files of fonts";
   }
   if (!command.refFile.empty()) {
     if (!files.has(command.refFile)) return "cannot find " + command.refFile;
-    if (KindOfInput(command.refFile) == InputKind::Other)
-      return command.refFile + " is no reference font (.ttf .otf) or glyph file";
+    const FileKind kind = KindOfFile(command.refFile);
+    if (!IsGlyphFile(kind) && !IsFontFile(kind))
+      return command.refFile + " is no reference font (" + FontFileExtensions() + ") or glyph file";
   }
   if (command.codesFile.empty()) return {};
   if (command.kind != BoldAndThin)

@@ -4,6 +4,8 @@
 #include <boost/property_tree/detail/rapidxml.hpp>
 #include <vector>
 
+#include "vocabulary/description_limits.h"
+
 namespace {
 
 // Line and column of a byte offset; a GBK lead byte and its trail byte are
@@ -28,9 +30,9 @@ std::string Position(const std::string& text, std::size_t offset) {
 
 std::optional<std::string> XmlFault(const std::string& text) {
   const auto tags = static_cast<std::size_t>(std::count(text.begin(), text.end(), '<'));
-  if (tags > kMaxXmlTags)
+  if (tags > kMaxDescriptionTags)
     return "the text has " + std::to_string(tags) + " '<', more than the " +
-           std::to_string(kMaxXmlTags) + " a job takes";
+           std::to_string(kMaxDescriptionTags) + " a job takes";
   namespace rapidxml = boost::property_tree::detail::rapidxml;
   std::vector<char> buffer(text.begin(), text.end());
   buffer.push_back('\0');

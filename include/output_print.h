@@ -15,14 +15,12 @@
 // 0 is success; any other value is a row of the suite's result table.
 typedef std::int32_t ResultCode;
 
-// Which sample sheet SampleParams::sampleType names.
+// Which sample sheet SampleParams::sampleType names
+// (output_print_kind_rows.h).
 enum SampleKind : std::int32_t {
-  BoldAndThin = 0,
-  List = 1,
-  Contrast = 2,
-  Text = 3,
-  Library = 4,
-  MultiContrast = 5,
+#define OUTPUT_PRINT_KIND(name, number, commandName, testPrinted) name = number,
+#include "output_print_kind_rows.h"
+#undef OUTPUT_PRINT_KIND
 };
 
 #pragma pack(push, 1)

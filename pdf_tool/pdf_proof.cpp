@@ -6,7 +6,6 @@
 
 #include "code_lists/utf8_decoder.h"
 #include "disk_file.h"
-#include "input_folders.h"
 #include "job/job_driver.h"
 #include "job_check.h"
 #include "output_print_results.h"
@@ -15,6 +14,7 @@
 #include "platform/pdf/utf8_text.h"
 #include "platform/system_calls.h"
 #include "proof_job.h"
+#include "vocabulary/default_directories.h"
 
 namespace {
 

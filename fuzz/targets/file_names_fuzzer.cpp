@@ -9,7 +9,9 @@
 // - a path lies inside the directory part before its last backslash exactly
 //   when something follows that backslash;
 // - the kind depends on the text after the last dot only, and a glyph or
-//   library file's family names a library and a font of that family.
+//   library file's family names a library and a font of that family;
+// - kxop, which reads the ANSI name, tells the kind the job tells of its
+//   conversion (a name that does not convert names no file of the job).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -96,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < units.size(); ++i)
     units[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
   Check(units);
-  Check(NarrowToWide(std::string(reinterpret_cast<const char*>(data), size)));
+  const std::string ansi(reinterpret_cast<const char*>(data), size);
+  const std::u16string converted = NarrowToWide(ansi);
+  Check(converted);
+  FUZZ_CHECK(converted.empty() || KindOfFile(ansi) == KindOfFile(converted));
   return 0;
 }

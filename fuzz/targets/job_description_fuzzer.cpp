@@ -18,8 +18,8 @@
 
 #include "job/job_description.h"
 #include "output_print_results.h"
-#include "params/param_limits.h"
 #include "platform/run_on_stack.h"
+#include "vocabulary/description_limits.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 
 #include "platform/printer_document.h"
 #include "sheets/kind_table.h"
+#include "vocabulary/sheet_kinds.h"
 
 void PrintTestSheet(const SampleParams* params) {
   if (params == nullptr) return;
   const KindRow* row = FindKind(params->sampleType);
-  if (row == nullptr || !row->testPrinter) return;
+  if (row == nullptr || !FindSheetKind(row->kind)->testPrintable) return;
   std::unique_ptr<PrinterDocument> document;
   std::unique_ptr<KX_BaseSample> sheet = row->create();
   bool drawn = false;

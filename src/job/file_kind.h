@@ -1,13 +1,7 @@
 #ifndef OUTPUT_PRINT_JOB_FILE_KIND_H
 #define OUTPUT_PRINT_JOB_FILE_KIND_H
 
-#include <string>
-
-enum class FileKind { Vec, Vecx, Bec, Becx, Vlb, Blb, Ttf, Otf, Other };
-
-// By the text after the last "." (the whole path when there is none), case
-// ignored.
-FileKind KindOfFile(const std::u16string& path);
+#include "vocabulary/file_kinds.h"
 
 // What a glyph or library file of one family is staged and built as.
 struct FontFamilyFiles {

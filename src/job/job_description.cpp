@@ -9,36 +9,33 @@
 #include <utility>
 
 #include "output_print_results.h"
-#include "params/param_limits.h"
 #include "params/sample_params_reader.h"
 #include "params/tree_depth.h"
 #include "platform/ascii_text.h"
 #include "platform/diagnostics.h"
 #include "platform/run_on_stack.h"
+#include "vocabulary/job_keys.h"
 
 namespace {
 
 using boost::property_tree::ptree;
 
-std::string TextOr(const ptree& tree, const char* key) { return tree.get<std::string>(key, ""); }
-
-// Every child is an entry, whatever its element name; comments too.
-std::vector<std::string> EntriesOf(const ptree& list) {
-  std::vector<std::string> entries;
-  for (const auto& child : list) entries.push_back(child.second.data());
-  return entries;
+// One reader per form of job_key_rows.h.
+void ReadText(const ptree& tree, const char* key, std::string& field) {
+  field = tree.get<std::string>(key, "");
 }
 
-std::vector<std::string> EntriesOr(const ptree& tree, const char* key) {
-  const auto list = tree.get_child_optional(key);
-  return list ? EntriesOf(*list) : std::vector<std::string>();
+// Every child is an entry, whatever its element name; comments too.
+void ReadList(const ptree& tree, const char* key, std::vector<std::string>& field) {
+  if (const auto list = tree.get_child_optional(key))
+    for (const auto& child : *list) field.push_back(child.second.data());
 }
 
 // Leading white space, an optional sign, digits up to the first non-digit;
 // no digits give 0.
-std::int32_t LeadingInteger(const std::string& text) {
-  const long long value = std::strtoll(text.c_str(), nullptr, 10);
-  return static_cast<std::int32_t>(std::clamp<long long>(
+void ReadCount(const ptree& tree, const char* key, std::int32_t& field) {
+  const long long value = std::strtoll(tree.get<std::string>(key, "").c_str(), nullptr, 10);
+  field = static_cast<std::int32_t>(std::clamp<long long>(
       value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
@@ -52,7 +49,7 @@ constexpr std::size_t kStackBytesPerTag = 1100;
 constexpr std::size_t kReaderStackBytes = 4 * kStackBytesPerTag * kMaxDescriptionTags + (1 << 20);
 
 // Runs on the reader's thread: everything that touches the tree.
-ResultCode ReadText(JobDescription& job, const std::string& text) {
+ResultCode ReadTree(JobDescription& job, const std::string& text) {
   ptree tree;
   try {
     std::istringstream stream(text);
@@ -61,8 +58,7 @@ ResultCode ReadText(JobDescription& job, const std::string& text) {
     return kBadData;
   }
   if (TreeDepth(tree) > kMaxDescriptionDepth) return kBadData;
-  const auto printFiles = tree.get_child_optional("root.printFiles");
-  if (!printFiles) return kBadData;
+  if (!tree.get_child_optional("root.printFiles")) return kBadData;
 
   SampleParams params = job.params;
   SampleParamsFromTree(params, tree);
@@ -74,19 +70,11 @@ ResultCode ReadText(JobDescription& job, const std::string& text) {
     return kBadData;
   }
   job.params = params;
-  job.refFile = TextOr(tree, "root.refFile");
-  job.compFile = TextOr(tree, "root.compFile");
-  const std::vector<std::string> files = EntriesOf(*printFiles);
-  job.printFiles.insert(job.printFiles.end(), files.begin(), files.end());
   const std::int32_t kind = job.params.sampleType;
-  if (kind == BoldAndThin) job.codesFile = TextOr(tree, "root.codesFile");
-  if (kind == MultiContrast) {
-    job.printCharCount = LeadingInteger(TextOr(tree, "root.printCharCount"));
-    job.refFontName = TextOr(tree, "root.refFontName");
-    job.printFontNames = EntriesOr(tree, "root.printFontNames");
-  } else if (kind == Contrast) {
-    job.refExFiles = EntriesOr(tree, "root.refExFiles");
-  }
+#define OUTPUT_PRINT_JOB_KEY(field, form, readBy) \
+  if (readBy == kEveryKind || readBy == kind) Read##form(tree, "root." #field, job.field);
+#include "vocabulary/job_key_rows.h"
+#undef OUTPUT_PRINT_JOB_KEY
   return 0;
 }
 
@@ -101,6 +89,6 @@ ResultCode ReadJobDescription(JobDescription& job, const char* xml) {
   // Wine may end just the thread whose stack overflows; that must not pass
   // for a description read or refused.
   ResultCode result = kUnknownError;
-  if (!RunOnStack(kReaderStackBytes, [&] { result = ReadText(job, text); })) return kOutOfMemory;
+  if (!RunOnStack(kReaderStackBytes, [&] { result = ReadTree(job, text); })) return kOutOfMemory;
   return result;
 }

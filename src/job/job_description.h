@@ -1,12 +1,12 @@
 #ifndef OUTPUT_PRINT_JOB_JOB_DESCRIPTION_H
 #define OUTPUT_PRINT_JOB_JOB_DESCRIPTION_H
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "output_print.h"
+#include "vocabulary/description_limits.h"
 
 // What a job description says. Names and captions are narrow strings in the
 // ANSI code page, byte for byte as they stand in the XML; file names are
@@ -22,17 +22,6 @@ struct JobDescription {
   std::vector<std::string> printFontNames;  // kind 5 only
   SampleParams params;
 };
-
-// Descriptions beyond these are refused. Real ones are a few kilobytes, a few
-// dozen "<" and three levels deep.
-constexpr std::size_t kMaxDescriptionBytes = 1 << 20;
-// Every level of nesting opens with a "<", so this count also bounds how deep
-// the XML reader, which recurses once per level, can go.
-constexpr std::size_t kMaxDescriptionTags = 20000;
-// Levels of the parsed tree below the document: the document element is
-// level 1. Every node counts: a comment is a child of its element, and an
-// element's attributes sit two levels below it (<xmlattr>, then the name).
-constexpr std::size_t kMaxDescriptionDepth = 64;
 
 // Fills job from the XML text: kSuccess; kBadArgument for a null text;
 // kBadData (and job unchanged) for a text too large, with too many "<", too

@@ -3,14 +3,18 @@
 
 #include <string>
 
+#include "platform/ascii_text.h"
+#include "vocabulary/default_directories.h"
+
 // The fixed directories of every job, each ending with a backslash, and the
 // staging journal beside the temporary directory, outside it so that an
 // emptied temporary directory is empty.
 struct JobDirectories {
-  std::u16string input = u"E:\\Ftp\\PrintFile\\";
-  std::u16string libraryFileStaging = u"E:\\PrinterTmp\\";
-  std::u16string fontStaging = u"E:\\PrinterTmp\\";
-  std::u16string journal = u"E:\\PrinterTmp.journal";
+  std::u16string input = AsciiToWide(kInputDirectory);
+  std::u16string libraryFileStaging = AsciiToWide(kTemporaryDirectory);
+  std::u16string fontStaging = libraryFileStaging;
+  std::u16string journal =
+      libraryFileStaging.substr(0, libraryFileStaging.size() - 1) + u".journal";
 };
 
 // The process-wide directories; tests may point them at other folders.

@@ -18,6 +18,7 @@
 #include "platform/code_page.h"
 #include "platform/job_lock.h"
 #include "sheets/kind_table.h"
+#include "vocabulary/font_build_order.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ struct JobRun {
   FaceList referenceFaces;  // kind 2: faces of the extra reference fonts
   std::u16string mergedName;
 };
-
-bool IsFontFileName(const std::u16string& name) {
-  const FileKind kind = KindOfFile(name);
-  return kind == FileKind::Ttf || kind == FileKind::Otf;
-}
 
 // Kind 0 with a code list file prints exactly its codes at their own values.
 void ReadJobCodeList(PrintJob& job) {
@@ -51,8 +47,8 @@ void PrepareReferenceFont(PrintJob& job, JobRun& run) {
   }
   const std::u16string name = NarrowToWide(job.refFile);
   std::u16string face;
-  run.result =
-      IsFontFileName(name) ? RegisterFontFile(job, name, face) : BuildPrintFont(job, name, face);
+  run.result = IsFontFile(KindOfFile(name)) ? RegisterFontFile(job, name, face)
+                                            : BuildPrintFont(job, name, face);
   std::u16string display;
   SplitNamePrefix(name, display, run.captionPrefix);
   run.columnNames.push_back(display);
@@ -137,7 +133,8 @@ ResultCode RunSheets(PrintJob& job, JobRun& run) {
   std::u16string columnCaption;
   if (run.result == 0 && job.params.sampleType == Contrast)
     columnCaption = BuildContrastColumns(job, run);
-  if (run.result == 0 && job.params.merge) run.result = MergePrintFiles(job, run.mergedName);
+  if (run.result == 0 && MergesPrintFiles(job.params.sampleType, job.params.merge))
+    run.result = MergePrintFiles(job, run.mergedName);
   PrintFiles(job, run, columnCaption);
   return run.result;
 }

@@ -10,11 +10,23 @@ using boost::property_tree::ptree;
 
 // The record is packed, so fields are copied in and out rather than bound to
 // references. The tree's own conversions accept surrounding white space and
-// reject trailing text.
+// reject trailing text. One reader per form of param_key_rows.h.
 template <typename T, typename Field>
 Field ValueOr(const ptree& tree, const char* key, Field current) {
   if (auto value = tree.get_optional<T>(key)) return static_cast<Field>(*value);
   return current;
+}
+
+std::int32_t IntegerOr(const ptree& tree, const char* key, std::int32_t current) {
+  return ValueOr<std::int32_t>(tree, key, current);
+}
+
+std::string TextOr(const ptree& tree, const char* key, const std::string& current) {
+  return ValueOr<std::string>(tree, key, current);
+}
+
+double RealOr(const ptree& tree, const char* key, double current) {
+  return ValueOr<double>(tree, key, current);
 }
 
 // The text at key between white space, or nothing when the key is missing.
@@ -51,26 +63,7 @@ double CoordinateOr(const ptree& tree, const char* key, double current) {
 }  // namespace
 
 void SampleParamsFromTree(SampleParams& params, const ptree& tree) {
-  params.sampleType = ValueOr<std::int32_t>(tree, "root.sampleType", params.sampleType);
-  params.fontName = ValueOr<std::string>(tree, "root.fontName", params.fontName);
-  params.refFontName = ValueOr<std::string>(tree, "root.refFontName", params.refFontName);
-  params.startPage = ValueOr<std::int32_t>(tree, "root.startPage", params.startPage);
-  params.endPage = ValueOr<std::int32_t>(tree, "root.endPage", params.endPage);
-  params.fontSize1 = ValueOr<std::int32_t>(tree, "root.fontSize1", params.fontSize1);
-  params.fontSize2 = ValueOr<std::int32_t>(tree, "root.fontSize2", params.fontSize2);
-  params.fontSize3 = ValueOr<std::int32_t>(tree, "root.fontSize3", params.fontSize3);
-  params.boxData.centerX = CoordinateOr(tree, "root.boxData.centerX", params.boxData.centerX);
-  params.boxData.centerY = CoordinateOr(tree, "root.boxData.centerY", params.boxData.centerY);
-  params.boxData.width = ValueOr<std::int32_t>(tree, "root.boxData.width", params.boxData.width);
-  params.boxData.height = ValueOr<std::int32_t>(tree, "root.boxData.height", params.boxData.height);
-  params.upem = UnsignedOr(tree, "root.upem", params.upem);
-  params.xFactor = ValueOr<double>(tree, "root.xFactor", params.xFactor);
-  params.yFactor = ValueOr<double>(tree, "root.yFactor", params.yFactor);
-  params.libraryType = ValueOr<std::int32_t>(tree, "root.libraryType", params.libraryType);
-  params.merge = FlagOr(tree, "root.merge", params.merge);
-  params.newLine = FlagOr(tree, "root.newLine", params.newLine);
-  params.rowSpacingFactor = ValueOr<double>(tree, "root.rowSpacingFactor", params.rowSpacingFactor);
-  params.copies = ValueOr<std::int32_t>(tree, "root.copies", params.copies);
-  params.landscapeMode = FlagOr(tree, "root.landscapeMode", params.landscapeMode);
-  params.realCode = FlagOr(tree, "root.realCode", params.realCode);
+#define OUTPUT_PRINT_PARAM(field, form) params.field = form##Or(tree, "root." #field, params.field);
+#include "vocabulary/param_key_rows.h"
+#undef OUTPUT_PRINT_PARAM
 }

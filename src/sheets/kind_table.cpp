@@ -1,6 +1,6 @@
 #include "sheets/kind_table.h"
 
-#include <array>
+#include <iterator>
 
 #include "sheets/kx_bold_and_thin_sample.h"
 #include "sheets/kx_contrast_sample.h"
@@ -16,14 +16,24 @@ std::unique_ptr<KX_BaseSample> Create() {
   return std::make_unique<Sheet>();
 }
 
-const std::array<KindRow, 6> kKindTable{{
-    {BoldAndThin, Create<KX_BoldAndThinSample>, true},
-    {List, Create<KX_ListSample>, true},
-    {Contrast, Create<KX_ContrastSample>, true},
-    {Text, Create<KX_TextSample>, true},
-    {Library, Create<KX_LibrarySample>, true},
-    {MultiContrast, Create<KX_MultiContrastSample>, false},  // a job's sheet only
-}};
+// One line per row of output_print_kind_rows.h.
+// clang-format off
+constexpr KindRow kKindTable[] = {
+    {BoldAndThin, Create<KX_BoldAndThinSample>},
+    {List, Create<KX_ListSample>},
+    {Contrast, Create<KX_ContrastSample>},
+    {Text, Create<KX_TextSample>},
+    {Library, Create<KX_LibrarySample>},
+    {MultiContrast, Create<KX_MultiContrastSample>},
+};
+// clang-format on
+
+constexpr std::size_t kKindRows = 0
+#define OUTPUT_PRINT_KIND(name, number, commandName, testPrinted) +1
+#include "output_print_kind_rows.h"
+#undef OUTPUT_PRINT_KIND
+    ;
+static_assert(std::size(kKindTable) == kKindRows, "every kind has a class, and only those");
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 
 #include "sheets/kx_base_sample.h"
 
+// The class of each kind (output_print_kind_rows.h).
 struct KindRow {
   std::int32_t kind;
   std::unique_ptr<KX_BaseSample> (*create)();
-  bool testPrinter;  // whether KXOP_TestPrinter accepts the kind
 };
 
 // The row of a SampleKind, or null for a value that names no kind.

@@ -94,6 +94,9 @@ class Condition:
 
     def __init__(self, condition, drive_e, env):
         self.condition, self.drive_e, self.env = condition, drive_e, env
+        # The spooler makes each document's spool file here when it starts.
+        self.spool = os.path.join(env["WINEPREFIX"], "drive_c", "windows", "system32", "spool",
+                                  "printers")
 
     def reg(self, *arguments):
         return subprocess.run(["wine", "reg", *arguments], env=self.env, capture_output=True,
@@ -104,6 +107,9 @@ class Condition:
             query = self.reg("query", WINDOWS_KEY, "/v", "Device")
             self.device = query.stdout.split("REG_SZ", 1)[1].strip()
             self.reg("delete", WINDOWS_KEY, "/v", "Device", "/f")
+        elif self.condition == "no spool folder":
+            os.rename(self.spool, self.spool + ".away")
+            open(self.spool, "w").close()
         elif self.condition:
             folder = {"no PrinterTmp": "PrinterTmp", "no PrintFile": "Ftp/PrintFile"}[self.condition]
             self.folder = os.path.join(self.drive_e, folder)
@@ -113,6 +119,9 @@ class Condition:
     def __exit__(self, *_):
         if self.condition == "no printer":
             self.reg("add", WINDOWS_KEY, "/v", "Device", "/t", "REG_SZ", "/d", self.device, "/f")
+        elif self.condition == "no spool folder":
+            os.remove(self.spool)
+            os.rename(self.spool + ".away", self.spool)
         elif self.condition:
             os.rename(self.folder + ".away", self.folder)
 

@@ -11,6 +11,7 @@ usage: check_kxop_fonts.py SOURCE_DIR BUILD_DIR NATIVE_BUILD_DIR OUT_DIR
 import os
 import shutil
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
 from check_kxop_proof import Kxop, labelled_codes, text_of, TTF  # noqa: E402
@@ -75,8 +76,12 @@ def cases(fixtures):
              says=["terminus-normal.otb has bitmaps only, no outlines to proof"], documents=0),
         Case("a member a collection does not have names the user's file",
              ["proof", f"{fixtures}/proof.ttc", "--index", "5", "--kind", "list"], 1,
-             says=[f"{fixtures}/proof.ttc has 2 members"], silent=["/tmp/"], documents=0),
+             says=[f"{fixtures}/proof.ttc has 2 members"], silent=[TEMPORARY], documents=0),
     ]
+
+
+# Where kxop keeps a run's temporary files, which no message should name.
+TEMPORARY = os.path.join(tempfile.gettempdir(), "kxop-proof-")
 
 
 def leftovers(build):

@@ -20,7 +20,8 @@ MODULES = ["bin/output_print.dll", "bin/GlyphForge.dll", "bin/glyph_depot.dll", 
            "wine/install_printer.exe"]
 FILES = MODULES + [
     "include/output_print.h", "include/output_print_gdi.h", "include/output_print_gdi_shaping.h",
-    "include/output_print_result_rows.h", "include/output_print_results.h",
+    "include/output_print_kind_rows.h", "include/output_print_result_rows.h",
+    "include/output_print_results.h",
     "lib/liboutput_print.dll.a", "lib/output_print.def",
     "lib/cmake/output_print/output_print-config.cmake",
     "lib/cmake/output_print/output_print-config-version.cmake",

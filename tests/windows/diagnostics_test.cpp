@@ -31,9 +31,36 @@ void ExpectLines(const std::vector<std::wstring>& lines, const std::vector<std::
         << Narrow(lines[i]) << "\n  does not match " << patterns[i];
 }
 
+// Puts a file where the spooler keeps each document's spool file, for one
+// test: the spooler makes the file when the document starts.
+class BlockedSpoolFolder {
+ public:
+  BlockedSpoolFolder() : folder_(SpoolFolder()), saved_(folder_ + L".saved") {
+    if (MoveFileW(folder_.c_str(), saved_.c_str())) {
+      const HANDLE file =
+          CreateFileW(folder_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+      if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    }
+  }
+  BlockedSpoolFolder(const BlockedSpoolFolder&) = delete;
+  BlockedSpoolFolder& operator=(const BlockedSpoolFolder&) = delete;
+  ~BlockedSpoolFolder() {
+    DeleteFileW(folder_.c_str());
+    MoveFileW(saved_.c_str(), folder_.c_str());
+  }
+
+ private:
+  static std::wstring SpoolFolder() {
+    wchar_t system[MAX_PATH] = L"";
+    GetSystemDirectoryW(system, MAX_PATH);
+    return std::wstring(system) + L"\\spool\\printers";
+  }
+  std::wstring folder_, saved_;
+};
+
 struct PrinterFailure {
   const char* what;
-  std::function<std::unique_ptr<DefaultPrinterChange>()> printer;
+  std::function<std::shared_ptr<void>()> printer;
   ResultCode result;
   std::vector<std::string> lines;
 };
@@ -58,6 +85,10 @@ TEST(Diagnostics, PrinterCallsThatFailAreReportedWithTheirValueAndDocument) {
        [] { return std::make_unique<DefaultPrinterChange>(L"Refusing printer", L"exit 1"); },
        kStartDocFailed,
        {R"(EndDoc returned -?\d+ \(GetLastError \d+\): document diagnosed)"}},
+      {"no folder for the spool file",
+       [] { return std::make_shared<BlockedSpoolFolder>(); },
+       kStartDocFailed,
+       {R"(StartDocW returned -?\d+ \(GetLastError \d+\): document diagnosed)"}},
   };
   for (const PrinterFailure& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,11 +3,16 @@
 #ifndef OUTPUT_PRINT_TOOLS_SOAK_SOAK_JOBS_H
 #define OUTPUT_PRINT_TOOLS_SOAK_SOAK_JOBS_H
 
+#include <iterator>
 #include <string>
 #include <vector>
 
-inline constexpr wchar_t kInputFolder[] = L"E:\\Ftp\\PrintFile\\";
-inline constexpr wchar_t kTemporaryFolder[] = L"E:\\PrinterTmp\\";
+#include "vocabulary/default_directories.h"
+
+// The job's folders are ASCII, so each byte widens to its character.
+inline const std::wstring kInputFolder(std::begin(kInputDirectory), std::end(kInputDirectory) - 1);
+inline const std::wstring kTemporaryFolder(std::begin(kTemporaryDirectory),
+                                           std::end(kTemporaryDirectory) - 1);
 
 struct SoakInput {
   const wchar_t* fixture;  // a file of the fixtures folder

@@ -1,4 +1,4 @@
-#include "sheet_kinds.h"
+#include "vocabulary/sheet_kinds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,9 +8,10 @@
 namespace {
 
 constexpr SheetKindName kKinds[] = {
-    {BoldAndThin, "bold-and-thin", true}, {List, "list", true},
-    {Contrast, "contrast", true},         {Text, "text", true},
-    {Library, "library", true},           {MultiContrast, "multi-contrast", false},
+#define OUTPUT_PRINT_KIND(name, number, commandName, testPrinted) \
+  {number, commandName, testPrinted != 0},
+#include "output_print_kind_rows.h"
+#undef OUTPUT_PRINT_KIND
 };
 
 std::string LowerCase(std::string text) {
