@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/pdf/glyph_advances.h"
 #include "platform/pdf/utf8_text.h"
 
 namespace {
@@ -176,18 +177,26 @@ std::uint32_t PdfFace::GlyphOf(std::uint32_t code) const {
 }
 
 std::int32_t PdfFace::Advance(std::uint32_t glyph, const Size& size) {
-  const auto key = std::make_pair(size.ppem, glyph);
-  auto found = advances_.find(key);
-  if (found == advances_.end()) {
-    const FT_Face face = face_->measured;
-    std::int32_t advance = 0;
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size.ppem)) == 0 &&
-        FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0)
-      advance = static_cast<std::int32_t>((face->glyph->metrics.horiAdvance + 63) >> 6);
-    found = advances_.emplace(key, advance).first;
+  const FT_Face face = face_->measured;
+  std::int32_t advance = 0;
+  if (!realCodes_.empty() && face_->bytes) {
+    // A font built at index codes holds only what the proof draws, so each
+    // size measures all its glyphs at once, on every core.
+    auto all = sizedAdvances_.find(size.ppem);
+    if (all == sizedAdvances_.end())
+      all = sizedAdvances_.emplace(size.ppem, GlyphAdvances(*face_->bytes, face, size.ppem)).first;
+    advance = glyph < all->second.size() ? all->second[glyph] : 0;
+  } else {
+    const auto key = std::make_pair(size.ppem, glyph);
+    auto found = advances_.find(key);
+    if (found == advances_.end()) {
+      const bool sized = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size.ppem)) == 0;
+      found = advances_.emplace(key, sized ? LoadedAdvance(face, glyph) : 0).first;
+    }
+    advance = found->second;
   }
   // A fake bold glyph is one pixel wider.
-  return found->second + (size.fakeBold ? 1 : 0);
+  return advance + (size.fakeBold ? 1 : 0);
 }
 
 std::uint32_t PdfFace::RealCode(std::uint32_t code) const {

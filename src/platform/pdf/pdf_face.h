@@ -61,6 +61,7 @@ class PdfFace {
   std::vector<std::u16string> families_;
   bool private_ = false;
   std::map<std::pair<std::int32_t, std::uint32_t>, std::int32_t> advances_;  // (ppem, glyph)
+  std::map<std::int32_t, std::vector<std::int32_t>> sizedAdvances_;          // ppem -> by glyph
   cairo_font_face_t* cairo_[2] = {nullptr, nullptr};
 };
 
