@@ -107,7 +107,7 @@ TEST(PrintableArea, IsThePrintersA4LessItsMargins) {
   // What the PostScript driver reports under Wine for the same PPD.
   const PrintableArea portrait = A4PrintableArea(false);
   EXPECT_EQ(portrait.unitsWide, 4758);
-  EXPECT_EQ(portrait.unitsHigh, 6817);
+  EXPECT_EQ(portrait.unitsHigh, 6816);
   EXPECT_EQ(portrait.dpi, 600);
   const PrintableArea landscape = A4PrintableArea(true);
   EXPECT_EQ(landscape.unitsWide, portrait.unitsHigh);

@@ -138,9 +138,11 @@ std::string PdfFace::DisplayName() const {
 
 // As Wine's GDI on FreeType: a positive height is the cell of usWinAscent +
 // usWinDescent (the hhea extent when those are 0), a negative one the em;
-// ascent and descent are those values scaled and rounded.
+// ascent and descent are those values scaled by the em in 16.16 units and
+// rounded.
 PdfFace::Size PdfFace::SizeForHeight(std::int32_t height, std::int32_t weight) const {
   constexpr std::int64_t kLargestPpem = 65535;
+  constexpr FT_UShort kMonospaced = 9;  // PANOSE bProportion
   const FT_Face face = face_->measured;
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
@@ -164,10 +166,16 @@ PdfFace::Size PdfFace::SizeForHeight(std::int32_t height, std::int32_t weight) c
   }
   Size size;
   size.ppem = static_cast<std::int32_t>(ppem);
-  const FT_Fixed scale = FT_DivFix(size.ppem * 64, face->units_per_EM);
-  size.ascent = static_cast<std::int32_t>((FT_MulFix(ascent, scale) + 32) >> 6);
-  size.descent = static_cast<std::int32_t>((FT_MulFix(descent, scale) + 32) >> 6);
+  const FT_Fixed scale = FT_MulDiv(size.ppem, 1 << 16, face->units_per_EM);
+  size.ascent = static_cast<std::int32_t>(FT_MulFix(ascent, scale));
+  size.descent = static_cast<std::int32_t>(FT_MulFix(descent, scale));
   size.fakeBold = weight > 550 && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
+  const bool fixedPitch = FT_IS_FIXED_WIDTH(face) || (os2 != nullptr && os2->version != 0xFFFF &&
+                                                      os2->panose[3] == kMonospaced);
+  if (fixedPitch && os2 != nullptr && os2->xAvgCharWidth > 0) {
+    size.halfWidth = static_cast<std::int32_t>(FT_MulFix(os2->xAvgCharWidth, scale));
+    size.fullWidth = static_cast<std::int32_t>(FT_MulFix(os2->xAvgCharWidth * 2, scale));
+  }
   return size;
 }
 
@@ -182,12 +190,16 @@ std::int32_t PdfFace::Advance(std::uint32_t glyph, const Size& size) {
     const FT_Face face = face_->measured;
     std::int32_t advance = 0;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size.ppem)) == 0 &&
-        FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0)
+        FT_Load_Glyph(face, glyph,
+                      FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH) ==
+            0)
       advance = static_cast<std::int32_t>((face->glyph->metrics.horiAdvance + 63) >> 6);
     found = advances_.emplace(key, advance).first;
   }
+  std::int32_t advance = found->second;
+  if (size.halfWidth > 0 && advance == size.fullWidth) advance = 2 * size.halfWidth;
   // A fake bold glyph is one pixel wider.
-  return found->second + (size.fakeBold ? 1 : 0);
+  return advance + (size.fakeBold ? 1 : 0);
 }
 
 std::uint32_t PdfFace::RealCode(std::uint32_t code) const {

@@ -19,6 +19,11 @@ class PdfFace {
     std::int32_t ascent = 0;
     std::int32_t descent = 0;
     bool fakeBold = false;
+    // A fixed-pitch face's average width at this size and twice that width
+    // in font units scaled, as GDI gives a full-width glyph twice the
+    // half width; 0 for a proportional face.
+    std::int32_t halfWidth = 0;
+    std::int32_t fullWidth = 0;
   };
 
   // A face from font bytes (kept) or a file; null when FreeType cannot read
@@ -39,9 +44,13 @@ class PdfFace {
 
   // CreateFontW's logical height: negative an em, positive a cell height
   // (ascent + descent); weight above 550 emboldens a face that is not bold.
+  // A face is fixed-pitch as GDI takes it: so flagged, or a PANOSE
+  // proportion of monospaced.
   Size SizeForHeight(std::int32_t height, std::int32_t weight) const;
   std::uint32_t GlyphOf(std::uint32_t code) const;
-  // The glyph's advance at that size, whole device units as GDI rounds it.
+  // The glyph's advance at that size, whole device units as GDI rounds it;
+  // in a fixed-pitch face a glyph as wide as two average widths is given
+  // twice the rounded average width.
   std::int32_t Advance(std::uint32_t glyph, const Size& size);
   // The character a drawn code stands for: index codes of a built font
   // turned back into the codes they print.

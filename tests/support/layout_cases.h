@@ -1,0 +1,15 @@
+#ifndef OUTPUT_PRINT_TESTS_LAYOUT_CASES_H
+#define OUTPUT_PRINT_TESTS_LAYOUT_CASES_H
+
+#include <ostream>
+
+// Every sheet kind over a table of parameter sets and code lists, each drawn
+// in a document of its own on the platform's printer (Printer()) through a
+// LoggingSurface. The log gets, per case, "== NAME", the sheet's result and
+// the surface's lines. The documents are cancelled, but for one of each kind
+// on page 1 alone (the page filter), which is printed, so that both paths'
+// pages can be compared: the printed documents come in the order of the
+// kinds. Returns false when a document could not be opened or printed.
+bool LogLayoutCases(std::ostream& log);
+
+#endif  // OUTPUT_PRINT_TESTS_LAYOUT_CASES_H
