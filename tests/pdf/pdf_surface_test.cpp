@@ -178,4 +178,31 @@ TEST_F(PdfFile, ClosedDocumentsPrintWithRealCodesWhereTheSheetPutThem) {
   EXPECT_EQ(raw.find("(dropped)"), std::string::npos) << "an aborted document printed";
 }
 
+// A sheet draws any code it is given in the font's glyph for it; codes that
+// are not characters (a noncharacter, a lone surrogate, one past U+10FFFF)
+// must not stop the document, whose later pages still print.
+TEST_F(PdfFile, CodesThatAreNoCharactersPrintAndLeaveTheRestWhole) {
+  OneFace faces(PdfFace::FromBytes(SquareFont(1000, 880, -120, 1000), {}));
+  const std::u16string texts[] = {u"\uFFFF", u"\uFDD0", std::u16string(1, char16_t{0xD800}),
+                                  u"\U0010FFFF", u"\u4E00"};
+  {
+    PdfBook book(path, "codes");
+    PdfPrinter printer(book, faces);
+    std::unique_ptr<PrinterDocument> document;
+    ASSERT_EQ(Printer().openDocument(u"codes", 1, 999, false, document), 0);
+    DrawingSurface& surface = document->Surface();
+    surface.UseFont(surface.CreatePointFont(240, u"Square"));
+    for (const std::u16string& text : texts) {
+      surface.StartPage();
+      surface.PutText(1000, 2000, text.c_str(), static_cast<std::int32_t>(text.size()));
+      surface.EndPage();
+    }
+    EXPECT_EQ(document->Close(), 0);
+    EXPECT_EQ(book.Finish(), "");
+  }
+  const std::string info = Output("pdfinfo '" + path + "'");
+  EXPECT_NE(info.find("Pages:           5\n"), std::string::npos) << info;
+  EXPECT_NE(Output("pdftotext -f 5 -l 5 '" + path + "' -").find(u8"一"), std::string::npos);
+}
+
 }  // namespace
