@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "font_writer.h"
@@ -103,11 +104,28 @@ TEST(PdfSurface, PointFontsAreSizedForSixHundredDpi) {
   EXPECT_EQ(surface.MeasureText(u"\u4E00", 1).cy, 75);
 }
 
+// GDI measures a text in whole units a glyph; the printer's font sets each
+// glyph after the one before at the font's own advance, so that is where
+// the PDF puts them: 512 of 1024 units at 75 ppem is 38 to GDI, 37.5 on paper.
+TEST(PdfSurface, GlyphsOfATextFollowTheFontsAdvancesTheMeasureIsGdis) {
+  OneFace faces(PdfFace::FromBytes(SquareFont(1024, 880, -144, 512), {}));
+  PdfSurface surface(faces, 4758, 6816);
+  surface.UseFont(surface.CreateHeightFont(-75, 0, 0, u"Square"));
+  EXPECT_EQ(surface.MeasureText(u"\u4E00\u4E00\u4E00", 3).cx, 3 * 38);
+  surface.StartPage();
+  surface.PutText(100, 200, u"\u4E00\u4E00\u4E00", 3);
+  ASSERT_EQ(surface.pages().size(), 1u);
+  ASSERT_EQ(surface.pages()[0].marks.size(), 1u);
+  const PdfText& text = std::get<PdfText>(surface.pages()[0].marks[0]);
+  EXPECT_EQ(text.offsets, (std::vector<double>{0.0, 37.5, 75.0}));
+  EXPECT_EQ(text.width, 3 * 38);
+}
+
 TEST(PrintableArea, IsThePrintersA4LessItsMargins) {
   // What the PostScript driver reports under Wine for the same PPD.
   const PrintableArea portrait = A4PrintableArea(false);
   EXPECT_EQ(portrait.unitsWide, 4758);
-  EXPECT_EQ(portrait.unitsHigh, 6816);
+  EXPECT_EQ(portrait.unitsHigh, 6816);  // 12 to 830 pt, each edge on the unit below
   EXPECT_EQ(portrait.dpi, 600);
   const PrintableArea landscape = A4PrintableArea(true);
   EXPECT_EQ(landscape.unitsWide, portrait.unitsHigh);

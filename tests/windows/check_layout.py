@@ -22,14 +22,16 @@ import spool  # noqa: E402
 
 UNIT_TOLERANCE = 1  # device units (1/600 inch)
 DPI = 150
-# Both pages are rendered by the same Ghostscript from the same outlines at
-# the same device positions; what still differs is how a glyph program
-# reaches the rasterizer (Type 42 from Wine's driver, an embedded TrueType
-# subset from cairo) and the dot pattern of dotted lines, each a pixel's
-# worth at an edge. So an ink pixel of either page counts as matched when
-# the other page has ink within one pixel of it, and at most this share of
-# either page's ink may go unmatched.
-PIXEL_TOLERANCE = 0.002
+# Both pages are rendered by the same Ghostscript at the same device
+# positions, but not from the same font programs: Wine's driver downloads
+# each glyph as a Type 1 outline, cairo embeds the TrueType glyphs, and
+# their edges come out a pixel apart here and there (small code captions
+# most). So an ink pixel of either page counts as matched when the other
+# page has ink within one pixel of it, and at most this share of either
+# page's ink may go unmatched. After the layout fixes the most apart page
+# had 0.46% unmatched; glyphs set at GDI's whole-unit advances instead of
+# the font's gave 0.8-1.5%, a fake bold drawn bold 5%.
+PIXEL_TOLERANCE = 0.006
 
 TOKEN = re.compile(r'"(?:[^"\\]|\\.)*"|\S+')
 NUMBER = re.compile(r"-?\d+$")

@@ -26,7 +26,7 @@ std::uint32_t TextCode(std::uint32_t code) {
 }
 
 void DrawText(cairo_t* cr, const PdfText& text) {
-  cairo_font_face_t* face = text.face->CairoFace(text.size.fakeBold);
+  cairo_font_face_t* face = text.face->CairoFace();
   if (face == nullptr) return;
   if (text.clip) {
     cairo_save(cr);
@@ -40,8 +40,8 @@ void DrawText(cairo_t* cr, const PdfText& text) {
   std::vector<cairo_text_cluster_t> clusters;
   std::string utf8;
   for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
-    glyphs.push_back({text.glyphs[i], static_cast<double>(text.x + text.offsets[i]),
-                      static_cast<double>(text.baseline)});
+    glyphs.push_back(
+        {text.glyphs[i], text.x + text.offsets[i], static_cast<double>(text.baseline)});
     const std::size_t before = utf8.size();
     AppendUtf8(utf8, TextCode(text.codes[i]));
     clusters.push_back({static_cast<int>(utf8.size() - before), 1});

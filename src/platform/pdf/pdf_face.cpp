@@ -108,8 +108,7 @@ PdfFace::PdfFace(std::unique_ptr<FreeTypeFace> face, std::vector<std::uint32_t> 
 }
 
 PdfFace::~PdfFace() {
-  for (cairo_font_face_t* face : cairo_)
-    if (face != nullptr) cairo_font_face_destroy(face);
+  if (cairo_ != nullptr) cairo_font_face_destroy(cairo_);
 }
 
 std::shared_ptr<PdfFace> PdfFace::FromBytes(std::string bytes,
@@ -183,23 +182,33 @@ std::uint32_t PdfFace::GlyphOf(std::uint32_t code) const {
   return FT_Get_Char_Index(face_->measured, code);
 }
 
-std::int32_t PdfFace::Advance(std::uint32_t glyph, const Size& size) {
+const PdfFace::Advances& PdfFace::AdvancesOf(std::uint32_t glyph, const Size& size) {
   const auto key = std::make_pair(size.ppem, glyph);
   auto found = advances_.find(key);
   if (found == advances_.end()) {
     const FT_Face face = face_->measured;
-    std::int32_t advance = 0;
+    Advances advances = {0, 0.0};
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size.ppem)) == 0 &&
         FT_Load_Glyph(face, glyph,
                       FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH) ==
-            0)
-      advance = static_cast<std::int32_t>((face->glyph->metrics.horiAdvance + 63) >> 6);
-    found = advances_.emplace(key, advance).first;
+            0) {
+      advances.measured = static_cast<std::int32_t>((face->glyph->metrics.horiAdvance + 63) >> 6);
+      advances.design = face->glyph->linearHoriAdvance / 65536.0;
+    }
+    found = advances_.emplace(key, advances).first;
   }
-  std::int32_t advance = found->second;
+  return found->second;
+}
+
+std::int32_t PdfFace::Advance(std::uint32_t glyph, const Size& size) {
+  std::int32_t advance = AdvancesOf(glyph, size).measured;
   if (size.halfWidth > 0 && advance == size.fullWidth) advance = 2 * size.halfWidth;
   // A fake bold glyph is one pixel wider.
   return advance + (size.fakeBold ? 1 : 0);
+}
+
+double PdfFace::DesignAdvance(std::uint32_t glyph, const Size& size) {
+  return AdvancesOf(glyph, size).design;
 }
 
 std::uint32_t PdfFace::RealCode(std::uint32_t code) const {
@@ -207,20 +216,17 @@ std::uint32_t PdfFace::RealCode(std::uint32_t code) const {
   return realCodes_[code - 0x4E00];
 }
 
-cairo_font_face_t* PdfFace::CairoFace(bool fakeBold) {
-  cairo_font_face_t*& made = cairo_[fakeBold ? 1 : 0];
-  if (made != nullptr) return made;
+cairo_font_face_t* PdfFace::CairoFace() {
+  if (cairo_ != nullptr) return cairo_;
   const FT_Face drawn = face_->Open();
   if (drawn == nullptr) return nullptr;
-  made = cairo_ft_font_face_create_for_ft_face(drawn, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+  cairo_ = cairo_ft_font_face_create_for_ft_face(drawn, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
   auto* owner = new DrawnFace{drawn, face_->bytes};
-  if (cairo_font_face_set_user_data(made, &kDrawnFaceKey, owner, ReleaseDrawnFace) !=
+  if (cairo_font_face_set_user_data(cairo_, &kDrawnFaceKey, owner, ReleaseDrawnFace) !=
       CAIRO_STATUS_SUCCESS) {
-    cairo_font_face_destroy(made);
-    made = nullptr;
+    cairo_font_face_destroy(cairo_);
+    cairo_ = nullptr;
     ReleaseDrawnFace(owner);
-    return nullptr;
   }
-  if (fakeBold) cairo_ft_font_face_set_synthesize(made, CAIRO_FT_SYNTHESIZE_BOLD);
-  return made;
+  return cairo_;
 }
