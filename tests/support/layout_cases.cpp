@@ -97,6 +97,13 @@ struct ParamCase {
   bool filter = false;
 };
 
+// The built font's family as SampleParams names a face (ASCII is GBK).
+std::string BuiltFace() {
+  std::string name;
+  for (const char16_t* c = kBuiltFace; *c != u'\0'; ++c) name += static_cast<char>(*c);
+  return name;
+}
+
 void Sizes(SampleParams& p, std::int32_t first, std::int32_t second, std::int32_t third) {
   p.fontSize1 = first;
   p.fontSize2 = second;
@@ -108,6 +115,11 @@ void Sizes(SampleParams& p, std::int32_t first, std::int32_t second, std::int32_
 const std::vector<ParamCase>& ParamCases() {
   static const std::vector<ParamCase> cases = {
       {"sizes 300 200 400", [](SampleParams& p) { Sizes(p, 300, 200, 400); }},
+      {"the job's built font, sizes 160 200 240",
+       [](SampleParams& p) {
+         Sizes(p, 160, 200, 240);
+         p.fontName = BuiltFace();
+       }},
       {"pages 2 to 3, library type 2",
        [](SampleParams& p) {
          Sizes(p, 300, 300, 300);
@@ -135,9 +147,10 @@ const std::vector<ParamCase>& ParamCases() {
 }
 
 // The page each kind prints for the comparison of pixels.
-const ParamCase kPrinted = {"page 1, sizes 120 160 240",
+const ParamCase kPrinted = {"page 1, the job's built font, sizes 120 160 240",
                             [](SampleParams& p) {
                               Sizes(p, 120, 160, 240);
+                              p.fontName = BuiltFace();
                               p.endPage = 1;
                             },
                             true};

@@ -12,4 +12,10 @@
 // kinds. Returns false when a document could not be opened or printed.
 bool LogLayoutCases(std::ostream& log);
 
+// The family of the font a job would print, built by the suite's font
+// writer from a glyph file at index codes; the caller registers it (GDI) or
+// resolves it (the PDF surface). Some cases and every printed page set
+// their glyphs in it.
+inline constexpr char16_t kBuiltFace[] = u"LayoutBuilt";
+
 #endif  // OUTPUT_PRINT_TESTS_LAYOUT_CASES_H

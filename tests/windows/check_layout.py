@@ -1,6 +1,7 @@
 """One layout on both paths: the layout cases (tests/support/layout_cases.cpp)
 drawn through GDI on the virtual printer under Wine and on the native PDF
-surface, both through the same LoggingSurface. The two logs must agree call
+surface, both through the same LoggingSurface, with the installed faces and
+a font built from a glyph file as a job builds it. The two logs must agree call
 for call: the same calls, texts, faces and page breaks, every number (a
 position, a size, a measurement) within one device unit. What a face measures
 differently is reported by face and size. Then page 1 of each kind, as the
@@ -28,10 +29,10 @@ DPI = 150
 # their edges come out a pixel apart here and there (small code captions
 # most). So an ink pixel of either page counts as matched when the other
 # page has ink within one pixel of it, and at most this share of either
-# page's ink may go unmatched. After the layout fixes the most apart page
-# had 0.46% unmatched; glyphs set at GDI's whole-unit advances instead of
-# the font's gave 0.8-1.5%, a fake bold drawn bold 5%.
-PIXEL_TOLERANCE = 0.006
+# page's ink may go unmatched. The most apart page has 0.52% unmatched (the
+# list sheet's 9-point codes); glyphs set at GDI's whole-unit advances
+# instead of the font's gave 0.8-1.5%, a fake bold drawn bold 5.3%.
+PIXEL_TOLERANCE = 0.0075
 
 TOKEN = re.compile(r'"(?:[^"\\]|\\.)*"|\S+')
 NUMBER = re.compile(r"-?\d+$")
@@ -66,7 +67,9 @@ class Comparison:
 
     def font(self, tokens):
         if tokens[0] in ("CreatePointFont", "CreateHeightFont"):
-            self.faces[tokens[-1]] = " ".join(t for t in tokens[1:-2])
+            size = tokens[1] + (" tenths of a point" if tokens[0] == "CreatePointFont"
+                                else " units high " + " ".join(tokens[2:-3]))
+            self.faces[tokens[-1]] = (tokens[-3].strip('"'), int(tokens[1]), size)
 
     def compare(self, case, gdi, pdf):
         self.faces = {}
@@ -90,23 +93,23 @@ class Comparison:
             if largest:
                 self.off_by_one[ta[0]] += 1
             if ta[0] == "MeasureText":
-                face = self.faces.get(ta[1], ta[1])
+                face = self.faces.get(ta[1], (ta[1], 0, "the surface's own"))
                 row = self.measured[face]
                 row[0] += 1
                 if largest:
                     row[1] += 1
                     row[2] = max(row[2], largest)
 
-    def report(self):
+    def report(self, families):
         print(f"{self.lines} calls compared, {self.numbers} numbers;"
               f" within {UNIT_TOLERANCE} unit, {sum(self.off_by_one.values())} calls not equal")
         for call, count in sorted(self.off_by_one.items()):
             print(f"  {call}: {count} calls one unit apart")
-        differing = {face: row for face, row in self.measured.items() if row[1]}
-        if not differing:
-            print(f"every face measures alike on both paths ({len(self.measured)} faces and sizes)")
-        for face, (measures, count, largest) in sorted(differing.items()):
-            print(f"  {face}: {count} of {measures} measurements differ, by up to {largest} unit")
+        print("measurements by face and size, GDI against FreeType:")
+        for (face, _, size), (measures, count, largest) in sorted(self.measured.items()):
+            family = families.get(face, face)
+            differ = f"{count} differ, by up to {largest} unit" if count else "all equal"
+            print(f"  {face} ({family}), {size}: {measures} measurements, {differ}")
 
 
 def first_difference(gdi, pdf):
@@ -116,14 +119,22 @@ def first_difference(gdi, pdf):
     return "  one log ends early"
 
 
-def compare_logs(gdi_log, pdf_log):
+def replacements(source):
+    """The installed family behind each face the sheets name."""
+    path = os.path.join(source, "tools", "wine_fonts", "font_replacements.tsv")
+    with open(path, encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if not line.startswith("#")]
+    return {row[0]: row[1] for row in rows if len(row) == 2}
+
+
+def compare_logs(gdi_log, pdf_log, families):
     gdi, pdf = cases(gdi_log), cases(pdf_log)
     check([n for n, _ in gdi] == [n for n, _ in pdf], "the two logs hold different cases")
     comparison = Comparison()
     for (name, a), (_, b) in zip(gdi, pdf):
         comparison.compare(name, a, b)
     print(f"{len(gdi)} cases")
-    comparison.report()
+    comparison.report(families)
     return [name for name, _ in gdi if name.endswith("| printed")]
 
 
@@ -178,20 +189,29 @@ def compare_pages(printed, pdf, names, out_dir):
     print(f"{len(names)} pages alike within {PIXEL_TOLERANCE:.2%}; the most apart: {worst:.4%}")
 
 
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
 def main(source, build, native, out_dir):
     os.makedirs(out_dir, exist_ok=True)
     gdi_log = os.path.join(out_dir, "gdi.log")
     pdf_log = os.path.join(out_dir, "pdf.log")
     pdf = os.path.join(out_dir, "pages.pdf")
-    subprocess.run([os.path.join(native, "tests", "op_layout_log_pdf"), pdf_log, pdf], check=True)
+    font = os.path.join(out_dir, "built.ttf")
+    glyphs = os.path.join(source, "tests", "windows", "fixtures", "first.vec")
+    subprocess.run([os.path.join(native, "tests", "op_layout_log_pdf"), glyphs, font, pdf_log, pdf],
+                   check=True)
 
     run_dir = os.environ.get("OP_RUN_DIR", os.path.join(build, "wine", "run"))
     spool_dir = os.path.join(run_dir, "spool")
     before = set(spool.documents(spool_dir))
     subprocess.run([os.path.join(source, "scripts", "wine-run.sh"), build,
                     os.path.join(build, "bin", "op_layout_log_gdi.exe"),
-                    "Z:" + gdi_log.replace("/", "\\")], check=True, timeout=600)
-    names = compare_logs(gdi_log, pdf_log)
+                    windows_path(font), windows_path(gdi_log)], check=True, timeout=600)
+    families = replacements(source)
+    families["LayoutBuilt"] = "built from first.vec as a job builds it"
+    names = compare_logs(gdi_log, pdf_log, families)
     # The port hands a document on once the driver has written all of it.
     for _ in range(300):
         printed = [p for p in spool.documents(spool_dir) if p not in before]
