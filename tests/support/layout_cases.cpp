@@ -9,6 +9,7 @@
 
 #include "logging_surface.h"
 #include "platform/printer_document.h"
+#include "sheet_makers.h"
 #include "sheet_run.h"
 #include "sheets/kx_bold_and_thin_sample.h"
 #include "sheets/kx_contrast_sample.h"
@@ -19,36 +20,12 @@
 
 namespace {
 
-using Create = std::function<std::unique_ptr<KX_BaseSample>()>;
-
 struct KindCase {
   std::string name;
-  Create create;
+  CreateSheet create;
   bool ownCodes = false;    // the library sheet replaces any list given
   std::size_t params = 99;  // with the first so many parameter sets
 };
-
-template <class Sheet>
-std::unique_ptr<KX_BaseSample> Make() {
-  return std::make_unique<Sheet>();
-}
-
-template <class Sheet>
-Create WithFaces(FaceList faces) {
-  return [faces] {
-    auto sheet = std::make_unique<Sheet>();
-    sheet->SetRefFontNames(faces);
-    return std::unique_ptr<KX_BaseSample>(std::move(sheet));
-  };
-}
-
-Create TextWithLineStarts() {
-  return [] {
-    auto sheet = std::make_unique<KX_TextSample>();
-    sheet->SetSecondCodes({0x4E05, 0x4E20, 0x4E21, 0x20001});
-    return std::unique_ptr<KX_BaseSample>(std::move(sheet));
-  };
-}
 
 // Faces the replacement table gives installed fonts, on both paths.
 const std::vector<KindCase>& Kinds() {
