@@ -87,7 +87,7 @@ TEST(PdfSurface, MeasuresFontsAsGdiDoes) {
   for (const HeightRow& row : kHeights) {
     OneFace faces(
         PdfFace::FromBytes(SquareFont(row.em, row.ascender, row.descender, row.advance), {}));
-    PdfSurface surface(faces, 4758, 6817);
+    PdfSurface surface(faces, 4758, 6816);
     surface.UseFont(surface.CreateHeightFont(row.height, row.weight, 0, u"Square"));
     const SurfaceSize size = surface.MeasureText(u"\u4E00\u4E00", 2);
     EXPECT_EQ(size.cx, 2 * row.width) << row.name;
@@ -97,7 +97,7 @@ TEST(PdfSurface, MeasuresFontsAsGdiDoes) {
 
 TEST(PdfSurface, PointFontsAreSizedForSixHundredDpi) {
   OneFace faces(PdfFace::FromBytes(SquareFont(1000, 880, -120, 1000), {}));
-  PdfSurface surface(faces, 4758, 6817);
+  PdfSurface surface(faces, 4758, 6816);
   surface.UseFont(surface.CreatePointFont(240, u"Square"));  // 24 pt = 1/3 inch
   EXPECT_EQ(surface.MeasureText(u"\u4E00", 1).cx, 200);
   surface.UseFont(surface.CreatePointFont(90, u"Square"));  // 75 units, 1/8 inch
