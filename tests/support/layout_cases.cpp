@@ -123,14 +123,19 @@ const std::vector<ParamCase>& ParamCases() {
   return cases;
 }
 
-// The page each kind prints for the comparison of pixels.
-const ParamCase kPrinted = {"page 1, the job's built font, sizes 120 160 240",
-                            [](SampleParams& p) {
-                              Sizes(p, 120, 160, 240);
-                              p.fontName = BuiltFace();
-                              p.endPage = 1;
-                            },
-                            true};
+// The pages each kind prints for the comparison of pixels: page 1, upright
+// and across.
+ParamCase Printed(bool landscape) {
+  return {landscape ? "page 1 across, the job's built font, sizes 120 160 240"
+                    : "page 1, the job's built font, sizes 120 160 240",
+          [landscape](SampleParams& p) {
+            Sizes(p, 120, 160, 240);
+            p.fontName = BuiltFace();
+            p.endPage = 1;
+            p.landscapeMode = landscape;
+          },
+          true};
+}
 
 class Cases {
  public:
@@ -171,7 +176,8 @@ class Cases {
 bool LogLayoutCases(std::ostream& log) {
   Cases cases(log);
   for (const KindCase& kind : Kinds()) {
-    if (!cases.Run(kind, CodeCases()[1], kPrinted, true)) return false;
+    for (const bool landscape : {false, true})
+      if (!cases.Run(kind, CodeCases()[1], Printed(landscape), true)) return false;
     for (const CodeCase& codes : CodeCases()) {
       if (kind.ownCodes && &codes != &CodeCases().front()) continue;
       const std::size_t params = std::min({kind.params, codes.params, ParamCases().size()});

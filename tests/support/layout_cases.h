@@ -6,10 +6,10 @@
 // Every sheet kind over a table of parameter sets and code lists, each drawn
 // in a document of its own on the platform's printer (Printer()) through a
 // LoggingSurface. The log gets, per case, "== NAME", the sheet's result and
-// the surface's lines. The documents are cancelled, but for one of each kind
-// on page 1 alone (the page filter), which is printed, so that both paths'
-// pages can be compared: the printed documents come in the order of the
-// kinds. Returns false when a document could not be opened or printed.
+// the surface's lines. The documents are cancelled, but for two of each
+// kind on page 1 alone (the page filter), upright and across, which are
+// printed, so that both paths' pages can be compared: the printed documents
+// come in the order of the kinds. Returns false when a document could not be opened or printed.
 bool LogLayoutCases(std::ostream& log);
 
 // The family of the font a job would print, built by the suite's font

@@ -4,13 +4,12 @@ surface, both through the same LoggingSurface, with the installed faces and
 a font built from a glyph file as a job builds it. The two logs must agree call
 for call: the same calls, texts, faces and page breaks, every number (a
 position, a size, a measurement) within one device unit. What a face measures
-differently is reported by face and size. Then page 1 of each kind, as the
-printer spooled it and as the PDF has it, both rendered by Ghostscript, is
-compared pixel by pixel (see PIXEL_TOLERANCE).
+differently is reported by face and size. Then page 1 of each kind, upright
+and across, as the printed path's PDF and as the native PDF has it, both
+rendered by Ghostscript, is compared pixel by pixel (see PIXEL_TOLERANCE).
 
 usage: check_layout.py SOURCE_DIR BUILD_DIR NATIVE_BUILD_DIR OUT_DIR
 """
-import glob
 import os
 import re
 import subprocess
@@ -23,16 +22,18 @@ import spool  # noqa: E402
 
 UNIT_TOLERANCE = 1  # device units (1/600 inch)
 DPI = 150
-# Both pages are rendered by the same Ghostscript at the same device
-# positions, but not from the same font programs: Wine's driver downloads
-# each glyph as a Type 1 outline, cairo embeds the TrueType glyphs, and
-# their edges come out a pixel apart here and there (small code captions
-# most). So an ink pixel of either page counts as matched when the other
-# page has ink within one pixel of it, and at most this share of either
-# page's ink may go unmatched. The most apart page has 0.52% unmatched (the
-# list sheet's 9-point codes); glyphs set at GDI's whole-unit advances
-# instead of the font's gave 0.8-1.5%, a fake bold drawn bold 5.3%.
-PIXEL_TOLERANCE = 0.0075
+# Both pages are PDF (the printed one through ps2pdf, as users get it),
+# rendered by the same Ghostscript at the same device positions, but not
+# from the same font programs: Wine's driver downloads each glyph as a Type 1
+# outline, cairo embeds the TrueType glyphs, and their edges come out a
+# pixel apart here and there (small code captions most). So an ink pixel of
+# either page counts as matched when the other page has ink within one
+# pixel of it, and at most this share of either page's ink may go
+# unmatched. The most apart page has 0.23% unmatched (the multi-contrast
+# sheet); glyphs set at GDI's whole-unit advances instead of the font's
+# gave 0.8-1.5%, a fake bold drawn bold 5.3%, a page across a unit to the
+# right 1.2%.
+PIXEL_TOLERANCE = 0.004
 
 TOKEN = re.compile(r'"(?:[^"\\]|\\.)*"|\S+')
 NUMBER = re.compile(r"-?\d+$")
@@ -162,12 +163,21 @@ def unmatched(rows, other):
     return lost, total
 
 
+def as_pdf(ps, out_dir, number):
+    """The spooled document as a PDF, as the printed path gives it to users
+    (tools/spool/collect.py), a page across turned upright."""
+    pdf = os.path.join(out_dir, f"printed-{number}.pdf")
+    subprocess.run(["ps2pdf", ps, pdf], check=True)
+    return pdf
+
+
 def compare_pages(printed, pdf, names, out_dir):
     check(len(printed) == len(names),
           f"{len(printed)} documents spooled for {len(names)} printed cases")
     worst = 0.0
     for number, (ps, name) in enumerate(zip(printed, names), 1):
-        gdi_page = spool.Page(ps, page=1, dpi=DPI)
+        printed_pdf = as_pdf(ps, out_dir, number)
+        gdi_page = spool.Page(printed_pdf, page=1, dpi=DPI)
         pdf_page = spool.Page(pdf, page=number, dpi=DPI)
         check((gdi_page.width, gdi_page.height) == (pdf_page.width, pdf_page.height),
               f"{name}: pages of different sizes")
@@ -180,7 +190,7 @@ def compare_pages(printed, pdf, names, out_dir):
         print(f"{name}: ink {ink_a} / {ink_b} pixels, unmatched {lost_a} / {lost_b}"
               f" ({share:.4%})")
         if share > PIXEL_TOLERANCE:
-            spool.render_png(ps, os.path.join(out_dir, f"gdi-{number}"), dpi=DPI)
+            spool.render_png(printed_pdf, os.path.join(out_dir, f"gdi-{number}"), dpi=DPI)
             spool.render_png(pdf, os.path.join(out_dir, f"pdf-{number}"), dpi=DPI,
                              first=number, last=number)
         check(share <= PIXEL_TOLERANCE,

@@ -13,10 +13,10 @@ PrintableArea A4PrintableArea(bool landscape) {
   const std::int32_t left = units(kArea[0]), bottom = units(kArea[1]);
   const std::int32_t right = units(kArea[2]), top = units(kArea[3]);
   const double leftMargin = points(left), topMargin = kPaper[1] - points(top);
-  const double rightMargin = kPaper[0] - points(right);
   if (!landscape)
     return {kPaper[0], kPaper[1], leftMargin, topMargin, right - left, top - bottom, kDpi};
-  // The page turned a quarter counter-clockwise: its top edge comes to the
-  // left, its right edge to the top.
-  return {kPaper[1], kPaper[0], topMargin, rightMargin, top - bottom, right - left, kDpi};
+  // Across, the driver puts device (0, 0) at the area's lower left corner,
+  // x running up the paper and y to the right: turned upright, the paper's
+  // bottom edge is on the left and its left edge on top.
+  return {kPaper[1], kPaper[0], points(bottom), leftMargin, top - bottom, right - left, kDpi};
 }
