@@ -23,6 +23,10 @@ enum Option : unsigned {
   kCopies = 1 << 8,
   kPages = 1 << 9,
   kSize = 1 << 10,
+  kIndex = 1 << 11,
+  kVariation = 1 << 12,
+  kChanged = 1 << 13,
+  kChangeOption = 1 << 14,
 };
 
 struct OptionRow {
@@ -43,6 +47,14 @@ constexpr OptionRow kOptions[] = {
     {"--copies", kCopies, true},
     {"--pages", kPages, true},
     {"--size", kSize, true},
+    {"--index", kIndex, true},
+    {"--instance", kVariation, true},
+    {"--axis", kVariation, true},
+    {"--changed", kChanged, false},
+    {"--old-index", kChangeOption, true},
+    {"--threshold", kChangeOption, true},
+    {"--min-change", kChangeOption, true},
+    {"--sort", kChangeOption, true},
 };
 
 struct VerbRow {
@@ -58,8 +70,10 @@ struct VerbRow {
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 constexpr VerbRow kVerbs[] = {
-    {"proof", Verb::Proof, kKind | kRef | kCodes | kCopies | kPages | kLandscape | kSize, kKind, 1,
-     kAny, "one or more glyph files"},
+    {"proof", Verb::Proof,
+     kKind | kRef | kCodes | kCopies | kPages | kLandscape | kSize | kIndex | kVariation |
+         kChanged | kChangeOption,
+     kKind, 1, kAny, "one or more fonts or glyph files"},
     {"print", Verb::Print, 0, 0, 1, 1, "one job description file, or - for standard input"},
     {"preview", Verb::Preview, kKind | kParams | kDpi | kPaper | kLandscape | kOut, kKind | kOut, 0,
      0, "no arguments"},
@@ -110,6 +124,7 @@ std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& c
       if (!kind)
         return "--kind takes a number or a name (" + SheetKindList() + "), not " + Quoted(value);
       command.kind = *kind;
+      command.kindText = value;
       return {};
     }
     case kDpi: {
@@ -149,12 +164,19 @@ std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& c
     case kLandscape:
       command.landscape = true;
       return {};
+    case kChanged:
+      command.changed = true;
+      return {};
   }
   if (value.empty()) return std::string(row.name) + ": an empty value";
   if (option == kParams) command.paramsFile = value;
   if (option == kOut) command.outDir = value;
   if (option == kRef) command.refFile = value;
   if (option == kCodes) command.codesFile = value;
+  if (option == kIndex) command.index = value;
+  if (option == kVariation) command.variation.insert(command.variation.end(), {row.name, value});
+  if (option == kChangeOption)
+    command.changeOptions.insert(command.changeOptions.end(), {row.name, value});
   return {};
 }
 
@@ -256,13 +278,20 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
     if (!error.empty()) return Fail(error);
     given |= option.row->option;
   }
+  // A changed-glyph proof prints a contrast sheet unless told otherwise.
+  const unsigned required = (given & kChanged) != 0 ? verb->required & ~kKind : verb->required;
+  if ((given & kChanged) != 0 && (given & kKind) == 0) command.kind = *ParseSheetKind("contrast");
   for (const OptionRow& row : kOptions)
-    if ((verb->required & row.option) != 0 && (given & row.option) == 0)
+    if ((required & row.option) != 0 && (given & row.option) == 0)
       return Fail(std::string(verb->word) + " needs " + row.name);
 
   if (command.verb == Verb::Print) command.jobFile = rest[0];
   if (command.verb == Verb::Proof || command.verb == Verb::Codes || command.verb == Verb::Sheet)
     command.files = rest;
+  if (command.changed && (command.files.size() != 1 || command.refFile.empty()))
+    return Fail("proof --changed takes one NEW font or glyph file and --ref OLD");
+  if (command.changed && command.kind != *ParseSheetKind("contrast"))
+    return Fail("proof --changed prints a contrast sheet, not --kind " + command.kindText);
   command.checkOnly = check;
   parsed.ok = true;
   return parsed;

@@ -3,15 +3,19 @@
 // test-prints or asks the printer's state.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "code_lines.h"
+#include "changed_proof.h"
+#include "child_program.h"
+#include "codes_command.h"
 #include "console_text.h"
 #include "diagnostics_log.h"
+#include "font_proof.h"
 #include "host_files.h"
 #include "input_folders.h"
 #include "job_check.h"
@@ -96,21 +100,6 @@ int RunPrint(const OutputPrint& dll, const KxopCommand& command) {
   return status;
 }
 
-// The codes as a job reads them, in hexadecimal, one a line.
-int PrintCodes(const std::string& file) {
-  const auto bytes = ReadFileBytes(FromAnsi(file));
-  if (!bytes) return UsageError(L"cannot read " + FromAnsi(file));
-  if (const auto note = CodeListEncodingNote(*bytes))
-    Warn(FromAnsi(file) + L": " + FromAnsi(*note));
-  const std::string lines = CodeLines(*bytes);
-  if (lines.empty()) {
-    Say(FromAnsi(file) + L" gives no codes (one hexadecimal code a line, or text)");
-    return kExitFailed;
-  }
-  WriteText(stdout, FromAnsi(lines));
-  return kExitSuccess;
-}
-
 int Run(const KxopCommand& command) {
   if (command.verb == Verb::Help) {
     WriteText(stdout, FromAnsi(KxopUsage()));
@@ -144,6 +133,9 @@ int Run(const KxopCommand& command) {
     case Verb::TestPrint:
       return TestPrint(dll, command, params);
     case Verb::Proof:
+      if (command.changed) return RunChangedProof(dll, command);
+      if (std::any_of(command.files.begin(), command.files.end(), IsProofFont))
+        return RunFontProof(dll, command);
       return RunProof(dll, command);
     case Verb::Print:
       return RunPrint(dll, command);
@@ -167,8 +159,16 @@ int Run(const KxopCommand& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ParsedArguments parsed =
-      ParseKxopArguments(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // The reviewer's commands are kxop_review.exe's, beside this program.
+  if (!arguments.empty() && (arguments[0] == "changes" || arguments[0] == "coverage")) {
+    unsigned long status = kExitFailed;
+    if (RunBesideInPlace(L"kxop_review.exe", arguments, status)) return static_cast<int>(status);
+    Say(L"cannot run " + BesideKxop(L"kxop_review.exe") +
+        L": the package holds it beside kxop.exe");
+    return kExitFailed;
+  }
+  const ParsedArguments parsed = ParseKxopArguments(arguments);
   if (!parsed.ok) {
     Say(FromAnsi(parsed.error));
     Say(L"try kxop --help");

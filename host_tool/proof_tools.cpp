@@ -1,0 +1,116 @@
+#include "proof_tools.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "child_program.h"
+#include "console_text.h"
+#include "host_files.h"
+#include "kxop_arguments.h"
+
+namespace {
+
+// The programs' messages come in the ANSI code page: they write to a pipe.
+void SayLines(const std::string& text, const std::string& notWritten) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("Try glyph_maker --help", 0) == 0) continue;
+    if (!notWritten.empty()) {
+      const std::size_t at = line.find(notWritten);
+      if (at != std::string::npos) line.erase(at, notWritten.size());
+    }
+    WriteText(stderr, FromAnsi(line) + L"\n");
+  }
+}
+
+// Lines end with "\n" alone, however the C runtime wrote them.
+std::string Lines(std::string text) {
+  std::string::size_type at = 0;
+  while ((at = text.find("\r\n", at)) != std::string::npos) text.erase(at, 1);
+  return text;
+}
+
+std::string Run(const wchar_t* program, const std::vector<std::string>& arguments,
+                const std::string& notWritten) {
+  ChildRun run = RunBeside(program, arguments);
+  run.out = Lines(run.out);
+  run.err = Lines(run.err);
+  if (!run.started) {
+    Say(L"cannot run " + BesideKxop(program) + L": the package holds it beside kxop.exe");
+    throw ProofStop{kExitFailed};
+  }
+  SayLines(run.err, notWritten);
+  if (run.status == kExitUsage) Say(L"try kxop --help");
+  if (run.status == kExitSuccess) return run.out;
+  // Anything but the programs' own statuses is a fault that ended them.
+  if (run.status != kExitFailed && run.status != kExitUsage)
+    Say(std::wstring(program) + L" ended with a fault (status " + std::to_wstring(run.status) +
+        L")");
+  throw ProofStop{run.status == kExitUsage ? kExitUsage : kExitFailed};
+}
+
+}  // namespace
+
+std::string RunMaker(const std::vector<std::string>& arguments, const std::string& output) {
+  return Run(L"glyph_maker.exe", arguments,
+             output.empty() ? output : "; " + output + " not written");
+}
+
+std::string RunReview(const std::vector<std::string>& arguments) {
+  return Run(L"kxop_review.exe", arguments, {});
+}
+
+void WriteCodes(const std::string& path, const std::vector<std::uint32_t>& codes) {
+  std::string text;
+  for (const std::uint32_t code : codes) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%04X\n", code);
+    text += hex;
+  }
+  std::FILE* file = _wfopen(FromAnsi(path).c_str(), L"wb");
+  const bool written =
+      file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (file != nullptr && std::fclose(file) != 0) file = nullptr;
+  if (!written || file == nullptr) {
+    Say(L"cannot write " + FromAnsi(path));
+    throw ProofStop{kExitFailed};
+  }
+}
+
+std::vector<std::uint32_t> CodesIn(const std::string& text) {
+  std::istringstream words(text);
+  std::vector<std::uint32_t> codes;
+  for (std::string word; words >> word;) codes.push_back(std::stoul(word, nullptr, 16));
+  return codes;
+}
+
+ProofFolder::ProofFolder() {
+  wchar_t temporary[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH + 1, temporary);
+  for (unsigned attempt = 0;; ++attempt) {
+    const std::wstring folder = std::wstring(temporary) + L"kxop-proof-" +
+                                std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                std::to_wstring(attempt);
+    if (CreateDirectoryW(folder.c_str(), nullptr)) {
+      const int size =
+          WideCharToMultiByte(CP_ACP, 0, folder.c_str(), -1, nullptr, 0, nullptr, nullptr);
+      path_.assign(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
+      WideCharToMultiByte(CP_ACP, 0, folder.c_str(), -1, &path_[0], size, nullptr, nullptr);
+      path_ += "\\";
+      return;
+    }
+    if (GetLastError() != ERROR_ALREADY_EXISTS) {
+      Say(L"cannot make a folder in " + std::wstring(temporary));
+      throw ProofStop{kExitFailed};
+    }
+  }
+}
+
+ProofFolder::~ProofFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(std::filesystem::path(FromAnsi(path_)), ignored);
+}
