@@ -53,7 +53,7 @@ int ChangedProof(const OutputPrint& dll, const KxopCommand& command) {
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("code list: ", 0) != 0 && line.rfind("glyph files: ", 0) != 0 &&
         line.rfind("sheet: ", 0) != 0)
-      WriteText(stdout, FromAnsi(line) + L"\n");
+      WriteText(stdout, FromProgram(line) + L"\n");
   const std::string sheet = folder.path() + "changes.sheet";
   if (!IsFile(FromAnsi(sheet))) {
     Say(L"no glyph changed from " + FromAnsi(old) + L" to " + FromAnsi(now) + L": nothing printed");
@@ -69,9 +69,11 @@ int ChangedProof(const OutputPrint& dll, const KxopCommand& command) {
     // printer driver takes: only kxop's sheet shows them.
     Say(L"one version has no outline among the glyphs that changed: no contrast sheet, only "
         L"kxop's sheet of them");
-  } else if (const int status = RunProof(dll, contrast); status != kExitSuccess) {
-    return status;
+    return PrintSheet(sheet);
   }
+  Say(L"job 1 of 2");
+  if (const int status = RunProof(dll, contrast); status != kExitSuccess) return status;
+  Say(L"job 2 of 2");
   return PrintSheet(sheet);
 }
 

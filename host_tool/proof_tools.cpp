@@ -12,9 +12,19 @@
 #include "host_files.h"
 #include "kxop_arguments.h"
 
+namespace {}  // namespace
+
+std::wstring FromProgram(const std::string& text) {
+  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                                       static_cast<int>(text.size()), nullptr, 0);
+  if (size <= 0) return FromAnsi(text);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
+  return wide;
+}
+
 namespace {
 
-// The programs' messages come in the ANSI code page: they write to a pipe.
 void SayLines(const std::string& text, const std::string& notWritten) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
@@ -23,7 +33,7 @@ void SayLines(const std::string& text, const std::string& notWritten) {
       const std::size_t at = line.find(notWritten);
       if (at != std::string::npos) line.erase(at, notWritten.size());
     }
-    WriteText(stderr, FromAnsi(line) + L"\n");
+    WriteText(stderr, FromProgram(line) + L"\n");
   }
 }
 

@@ -25,6 +25,10 @@ std::string RunMaker(const std::vector<std::string>& arguments, const std::strin
 // are.
 std::string RunReview(const std::vector<std::string>& arguments);
 
+// A line of the programs' output: their own words in UTF-8, the paths they
+// were given in the ANSI code page, which is seldom valid UTF-8.
+std::wstring FromProgram(const std::string& text);
+
 // Writes codes one hexadecimal code a line, as the maker's --codes-file
 // reads them; fails the proof when it cannot.
 void WriteCodes(const std::string& path, const std::vector<std::uint32_t>& codes);

@@ -3,12 +3,15 @@ of a fresh Wine prefix with none of the test environment's set-up, the
 README's steps run as they stand (its bat blocks in cmd, its Wine block in a
 shell), then kxop.exe --help, state, preview, proof of a glyph file and print
 of a job, each checked by its exit status, what it prints and what it made:
-PNG pages, spooled documents with their titles, pages and codes.
+PNG pages, spooled documents with their titles, pages and codes. Then what
+only fonts need: proofs of a font under a name outside ASCII (code page 936),
+of a collection's member against a CFF reference font, and the reviewer's
+changes and coverage, each answering as the Linux command does.
 
 Of its own the test maps drive E: to a folder (the Wine user's business) and
 routes the printer's port to a script that writes each document to a file.
 
-usage: check_package_user.py SOURCE_DIR BUILD_DIR
+usage: check_package_user.py SOURCE_DIR BUILD_DIR NATIVE_BUILD_DIR
 """
 import os
 import re
@@ -188,7 +191,73 @@ def run_commands(user, folder, source):
     check(status == 0 and "0 成功" in said, f"kxop state after the jobs: status {status}", said)
 
 
-def main(source, build):
+# Fonts of the fixtures under the names the commands give, a name outside
+# ASCII among them.
+FONTS = {"字体.ttf": "tests/windows/fixtures/proof.ttf",
+         "proof.ttc": "tests/windows/fixtures/proof.ttc",
+         "proof.otf": "tests/windows/fixtures/proof.otf",
+         "old.ttf": "review/tests/fixtures/old.ttf",
+         "new.ttf": "review/tests/fixtures/new.ttf"}
+# arguments; the title of the document a proof spools (None: it prints none).
+FONT_COMMANDS = [
+    (["proof", "字体.ttf", "--kind", "list"], "Proof TrueType Regular.vecx"),
+    (["proof", "proof.ttc", "--index", "1", "--kind", "contrast", "--ref", "proof.otf",
+      "--codes", "7231-788D"], "Proof Member One Regular #1.vecx"),
+    (["changes", "old.ttf", "new.ttf"], None),
+    (["coverage", "字体.ttf", "--repertoire", "gb2312"], None),
+]
+
+
+def linux_answer(source, build, native, work, arguments):
+    """What scripts/kxop says to the same command on the same files: its
+    standard output, and the lines of standard error about the fonts."""
+    env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native)
+    done = subprocess.run([os.path.join(source, "scripts", "kxop"), *arguments, "--out", "pdf"]
+                          if arguments[0] == "proof" else
+                          [os.path.join(source, "scripts", "kxop"), *arguments],
+                          cwd=work, env=env, capture_output=True, timeout=300)
+    check(done.returncode == 0, f"scripts/kxop {arguments}: status {done.returncode}",
+          done.stderr.decode("utf-8", "replace"))
+    out = done.stdout.decode("utf-8")
+    return ("" if arguments[0] == "proof" else out), font_lines(done.stderr.decode("utf-8"))
+
+
+def font_lines(said):
+    return [line for line in said.splitlines()
+            if line.startswith(("glyph_maker:", "kxop: made ", "kxop: warning: "))]
+
+
+def run_font_commands(user, folder, source, build, native, work):
+    linux = os.path.join(work, "linux")
+    os.makedirs(linux)
+    for name, fixture in FONTS.items():
+        for where in (folder, linux):
+            shutil.copy(os.path.join(source, fixture), os.path.join(where, name))
+    for arguments, title in FONT_COMMANDS:
+        before = spool.documents(user.spool)
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            status = subprocess.run(["wine", os.path.join(folder, "bin", "kxop.exe"), *arguments],
+                                    cwd=folder, env=user.env, stdout=out, stderr=err,
+                                    timeout=300).returncode
+            out.seek(0)
+            err.seek(0)
+            said_out = out.read().decode("utf-8").replace("\r\n", "\n")
+            said_err = err.read().decode("utf-8").replace("\r\n", "\n")
+        check(status == 0, f"kxop.exe {arguments}: status {status}", said_out + said_err)
+        expected_out, expected_lines = linux_answer(source, build, native, linux, arguments)
+        if title is None:
+            check(said_out.replace("\\", "/") == expected_out,
+                  f"kxop.exe {arguments} answers otherwise than scripts/kxop",
+                  f"{said_out}---\n{expected_out}")
+        else:
+            check_printed(user, folder, before, title, said_out + said_err)
+        check(font_lines(said_err) == expected_lines,
+              f"kxop.exe {arguments} says otherwise of the fonts than scripts/kxop",
+              "\n".join(font_lines(said_err)) + "\n---\n" + "\n".join(expected_lines))
+        print(f"kxop.exe {' '.join(arguments)}: 0, as scripts/kxop answers")
+
+
+def main(source, build, native):
     locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
     check(re.search(r"^zh_CN\.utf-?8$", locales, re.M | re.I),
           "the zh_CN.UTF-8 locale is missing; run scripts/install-deps.sh as root")
@@ -211,10 +280,11 @@ def main(source, build):
         check(status == 1 and "94 " in said, f"kxop state before the steps: status {status}", said)
         follow_readme(user, folder, work)
         run_commands(user, folder, source)
+        run_font_commands(user, folder, source, build, native, work)
     finally:
         user.run(["wineserver", "-k"], work)
     print(f"{os.path.basename(package)}: tried as a user in a fresh prefix")
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:3])
+    main(*sys.argv[1:4])
