@@ -73,7 +73,7 @@ constexpr VerbRow kVerbs[] = {
     {"proof", Verb::Proof,
      kKind | kRef | kCodes | kCopies | kPages | kLandscape | kSize | kIndex | kVariation |
          kChanged | kChangeOption,
-     kKind, 1, kAny, "one or more fonts or glyph files"},
+     kKind, 1, kAny, "one or more glyph files"},
     {"print", Verb::Print, 0, 0, 1, 1, "one job description file, or - for standard input"},
     {"preview", Verb::Preview, kKind | kParams | kDpi | kPaper | kLandscape | kOut, kKind | kOut, 0,
      0, "no arguments"},
