@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-enum class Verb { Help, Version, Preview, TestPrint, Print, Proof, Codes, State, Sheet };
+#include "kxop_commands.h"
 
 struct Paper {
   const char* name;
@@ -52,9 +52,6 @@ struct ParsedArguments {
 // as "--name value" or "--name=value", "--" before arguments that start with
 // a dash; --help and --version win over everything else.
 ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments);
-
-// The text of --help: commands, options, kinds and exit statuses.
-std::string KxopUsage();
 
 // Exit statuses.
 constexpr int kExitSuccess = 0;

@@ -161,7 +161,8 @@ int Run(const KxopCommand& command) {
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // The reviewer's commands are kxop_review.exe's, beside this program.
-  if (!arguments.empty() && (arguments[0] == "changes" || arguments[0] == "coverage")) {
+  const CommandRow* command = arguments.empty() ? nullptr : FindCommand(arguments[0]);
+  if (command != nullptr && command->program == Program::review) {
     unsigned long status = kExitFailed;
     if (RunBesideInPlace(L"kxop_review.exe", arguments, status)) return static_cast<int>(status);
     Say(L"cannot run " + BesideKxop(L"kxop_review.exe") +

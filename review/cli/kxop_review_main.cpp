@@ -18,6 +18,7 @@
 #include "glyph_comparison.h"
 #include "glyph_file.h"
 #include "glyph_version.h"
+#include "kxop_commands.h"
 #ifndef _WIN32
 #include "overlay_sheet.h"
 #endif
@@ -145,10 +146,8 @@ int changes(const ChangesCommand& command) {
     else if (!writeSheet(command.sheet, comparison, *before, *after))
       return fail("cannot write " + command.sheet);
   }
+#ifndef _WIN32  // kxop's table gives --overlay on Linux only
   if (!command.overlay.empty()) {
-#ifdef _WIN32
-    return fail("--overlay draws its PNG page with libpng, which only kxop on Linux has");
-#else
     if (comparison.changed.empty()) {
       std::cout << "overlay: none, no glyph changed\n";
     } else {
@@ -159,8 +158,8 @@ int changes(const ChangesCommand& command) {
         return fail(error);
       std::cout << "overlay: " << command.overlay << '\n';
     }
-#endif
   }
+#endif
   return 0;
 }
 
@@ -203,7 +202,7 @@ int main(int argc, char** argv) {
   const ReviewArguments parsed =
       parseReviewArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok) {
-    std::cerr << "kxop: " << parsed.error << '\n' << reviewUsage();
+    std::cerr << "kxop: " << parsed.error << '\n' << KxopUsage();
     return 2;
   }
   try {
@@ -213,7 +212,7 @@ int main(int argc, char** argv) {
       case ReviewVerb::Coverage:
         return coverage(parsed.coverage);
       case ReviewVerb::Help:
-        std::cout << reviewUsage();
+        std::cout << KxopUsage();
         return 0;
     }
   } catch (const std::exception& exception) {

@@ -135,7 +135,7 @@ TEST(KxopArguments, BadArgumentsSayWhatIsWrong) {
       {{}, "no command given"},
       {{"frobnicate"},
        "unknown command 'frobnicate' (commands: proof, print, preview, testprint, codes, state, "
-       "sheet)"},
+       "sheet, changes, coverage)"},
       {{"state", "x"}, "unexpected argument 'x': state takes no arguments"},
       {{"print"}, "print takes one job description file, or - for standard input"},
       {{"print", "a.xml", "b.xml"},
@@ -170,6 +170,20 @@ TEST(KxopArguments, BadArgumentsSayWhatIsWrong) {
     EXPECT_FALSE(parsed.ok) << error;
     EXPECT_EQ(parsed.error, error);
   }
+}
+
+// Every option the table gives a command of kxop.exe reaches that command:
+// a value it refuses is named as such, never as an option it lacks.
+TEST(KxopArguments, EveryOptionOfTheTableIsTaken) {
+  for (const OptionRow& option : KxopOptionRows())
+    for (const char* word : {"proof", "print", "preview", "testprint", "codes", "state", "sheet"}) {
+      if (!Takes(option, word, false)) continue;
+      std::vector<std::string> arguments = {word, "a.vec", option.spelling};
+      if (option.takesValue()) arguments.push_back("1");
+      const ParsedArguments parsed = Parse(arguments);
+      EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << parsed.error;
+      EXPECT_EQ(parsed.error.find("does not take"), std::string::npos) << parsed.error;
+    }
 }
 
 TEST(KxopArguments, PaperPixelsAtTheResolution) {
