@@ -198,33 +198,57 @@ FONTS = {"字体.ttf": "tests/windows/fixtures/proof.ttf",
          "proof.otf": "tests/windows/fixtures/proof.otf",
          "old.ttf": "review/tests/fixtures/old.ttf",
          "new.ttf": "review/tests/fixtures/new.ttf"}
-# arguments; the title of the document a proof spools (None: it prints none).
+# arguments, the documents it spools by title (none: it prints none), and
+# the environment it runs in: a proof split into jobs of two codes.
 FONT_COMMANDS = [
-    (["proof", "字体.ttf", "--kind", "list"], "Proof TrueType Regular.vecx"),
+    (["proof", "字体.ttf", "--kind", "list"], ["Proof TrueType Regular.vecx"], {}),
     (["proof", "proof.ttc", "--index", "1", "--kind", "contrast", "--ref", "proof.otf",
-      "--codes", "7231-788D"], "Proof Member One Regular #1.vecx"),
-    (["changes", "old.ttf", "new.ttf"], None),
-    (["coverage", "字体.ttf", "--repertoire", "gb2312"], None),
+      "--codes", "7231-788D"], ["Proof Member One Regular #1.vecx"], {}),
+    (["proof", "字体.ttf", "--kind", "list"],
+     [f"Proof TrueType Regular part {n} of 3.vecx" for n in (1, 2, 3)],
+     {"OUTPUT_PRINT_CODES_PER_JOB": "2"}),
+    (["proof", "字体.ttf", "--kind", "library"], ["Proof TrueType Regular.vecx"], {}),
+    (["proof", "new.ttf", "--ref", "old.ttf", "--changed"],
+     ["new.ttf.vecx", "kxop sheet changes.sheet"], {}),
+    (["changes", "old.ttf", "new.ttf"], [], {}),
+    (["coverage", "字体.ttf", "--repertoire", "gb2312"], [], {}),
 ]
 
 
-def linux_answer(source, build, native, work, arguments):
+def linux_answer(source, build, native, work, arguments, env):
     """What scripts/kxop says to the same command on the same files: its
     standard output, and the lines of standard error about the fonts."""
-    env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native)
-    done = subprocess.run([os.path.join(source, "scripts", "kxop"), *arguments, "--out", "pdf"]
-                          if arguments[0] == "proof" else
-                          [os.path.join(source, "scripts", "kxop"), *arguments],
-                          cwd=work, env=env, capture_output=True, timeout=300)
+    env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native, **env)
+    out = ["--out", "pdf"] if arguments[0] == "proof" else []
+    done = subprocess.run([os.path.join(source, "scripts", "kxop"), *arguments, *out], cwd=work,
+                          env=env, capture_output=True, timeout=300)
     check(done.returncode == 0, f"scripts/kxop {arguments}: status {done.returncode}",
           done.stderr.decode("utf-8", "replace"))
-    out = done.stdout.decode("utf-8")
-    return ("" if arguments[0] == "proof" else out), font_lines(done.stderr.decode("utf-8"))
+    return answer_lines(done.stdout.decode("utf-8")), font_lines(done.stderr.decode("utf-8"))
+
+
+def answer_lines(said):
+    """Standard output less the files a Linux proof wrote and the results of
+    the DLL's calls."""
+    return [line.replace("\\", "/") for line in said.splitlines()
+            if not re.match(r"(.*\.(pdf|png)|\d+ \S+|.* sent)$", line)]
 
 
 def font_lines(said):
     return [line for line in said.splitlines()
-            if line.startswith(("glyph_maker:", "kxop: made ", "kxop: warning: "))]
+            if line.startswith(("glyph_maker:", "kxop: made ", "kxop: warning: "))
+            or " codes, more than one built font holds " in line]
+
+
+def new_documents(user, before, count):
+    """The documents spooled since before, once count of them are there."""
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        found = [d for d in spool.documents(user.spool) if d not in before]
+        if len(found) >= count:
+            return found
+        time.sleep(0.2)
+    raise AssertionError(f"fewer than {count} documents reached {user.spool} within 60 s")
 
 
 def run_font_commands(user, folder, source, build, native, work):
@@ -233,28 +257,30 @@ def run_font_commands(user, folder, source, build, native, work):
     for name, fixture in FONTS.items():
         for where in (folder, linux):
             shutil.copy(os.path.join(source, fixture), os.path.join(where, name))
-    for arguments, title in FONT_COMMANDS:
+    for arguments, titles, env in FONT_COMMANDS:
         before = spool.documents(user.spool)
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
             status = subprocess.run(["wine", os.path.join(folder, "bin", "kxop.exe"), *arguments],
-                                    cwd=folder, env=user.env, stdout=out, stderr=err,
-                                    timeout=300).returncode
+                                    cwd=folder, env=dict(user.env, **env), stdout=out,
+                                    stderr=err, timeout=300).returncode
             out.seek(0)
             err.seek(0)
             said_out = out.read().decode("utf-8").replace("\r\n", "\n")
             said_err = err.read().decode("utf-8").replace("\r\n", "\n")
-        check(status == 0, f"kxop.exe {arguments}: status {status}", said_out + said_err)
-        expected_out, expected_lines = linux_answer(source, build, native, linux, arguments)
-        if title is None:
-            check(said_out.replace("\\", "/") == expected_out,
-                  f"kxop.exe {arguments} answers otherwise than scripts/kxop",
-                  f"{said_out}---\n{expected_out}")
-        else:
-            check_printed(user, folder, before, title, said_out + said_err)
+        what = f"kxop.exe {' '.join(arguments)}"
+        check(status == 0, f"{what}: status {status}", said_out + said_err)
+        expected_out, expected_lines = linux_answer(source, build, native, linux, arguments, env)
+        check(answer_lines(said_out) == expected_out,
+              f"{what} answers otherwise than scripts/kxop",
+              "\n".join(answer_lines(said_out)) + "\n---\n" + "\n".join(expected_out))
         check(font_lines(said_err) == expected_lines,
-              f"kxop.exe {arguments} says otherwise of the fonts than scripts/kxop",
+              f"{what} says otherwise of the fonts than scripts/kxop",
               "\n".join(font_lines(said_err)) + "\n---\n" + "\n".join(expected_lines))
-        print(f"kxop.exe {' '.join(arguments)}: 0, as scripts/kxop answers")
+        printed = sorted(spool.title(d) for d in new_documents(user, before, len(titles)))
+        check(printed == sorted(titles), f"{what} spooled {printed}, not {titles}", said_err)
+        leftovers = os.listdir(os.path.join(user.drive_e, "Ftp", "PrintFile"))
+        check(not leftovers, f"{what} left in E:\\Ftp\\PrintFile\\: {leftovers}")
+        print(f"{what}: 0, as scripts/kxop answers, {len(titles)} document(s)")
 
 
 def main(source, build, native):
