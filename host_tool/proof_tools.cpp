@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 
@@ -12,7 +13,32 @@
 #include "host_files.h"
 #include "kxop_arguments.h"
 
-namespace {}  // namespace
+namespace {  // The folder of the proof under way, for the console's handler: Ctrl-C,
+// Ctrl-Break or closing the console ends the process without destructors.
+std::mutex& FolderGuard() {
+  static std::mutex guard;
+  return guard;
+}
+
+std::wstring& FolderUnderWay() {
+  static std::wstring folder;
+  return folder;
+}
+
+void RemoveFolderUnderWay() {
+  const std::lock_guard<std::mutex> hold(FolderGuard());
+  std::error_code ignored;
+  if (!FolderUnderWay().empty())
+    std::filesystem::remove_all(std::filesystem::path(FolderUnderWay()), ignored);
+  FolderUnderWay().clear();
+}
+
+BOOL WINAPI RemoveOnConsoleEnd(DWORD) {
+  RemoveFolderUnderWay();
+  return FALSE;  // the system's own handler ends the process
+}
+
+}  // namespace
 
 std::wstring FromProgram(const std::string& text) {
   const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
@@ -111,6 +137,9 @@ ProofFolder::ProofFolder() {
       path_.assign(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
       WideCharToMultiByte(CP_ACP, 0, folder.c_str(), -1, &path_[0], size, nullptr, nullptr);
       path_ += "\\";
+      const std::lock_guard<std::mutex> hold(FolderGuard());
+      FolderUnderWay() = folder;
+      SetConsoleCtrlHandler(RemoveOnConsoleEnd, TRUE);
       return;
     }
     if (GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -121,6 +150,6 @@ ProofFolder::ProofFolder() {
 }
 
 ProofFolder::~ProofFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(std::filesystem::path(FromAnsi(path_)), ignored);
+  RemoveFolderUnderWay();
+  SetConsoleCtrlHandler(RemoveOnConsoleEnd, FALSE);
 }

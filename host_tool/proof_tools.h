@@ -37,7 +37,8 @@ void WriteCodes(const std::string& path, const std::vector<std::uint32_t>& codes
 std::vector<std::uint32_t> CodesIn(const std::string& text);
 
 // The folder a proof makes its files in, removed with everything in it
-// when this goes. Its path ends with a backslash.
+// when this goes, and also when Ctrl-C, Ctrl-Break or closing the console
+// ends the process. One lives at a time. Its path ends with a backslash.
 class ProofFolder {
  public:
   ProofFolder();
