@@ -213,18 +213,50 @@ FONT_COMMANDS = [
     (["changes", "old.ttf", "new.ttf"], [], {}),
     (["coverage", "字体.ttf", "--repertoire", "gb2312"], [], {}),
 ]
+# Refusals: arguments and exit status; they say what scripts/kxop says.
+FONT_REFUSALS = [
+    (["proof", "missing.ttf", "--kind", "list"], 2),
+    (["proof", "proof.ttc", "--index", "9", "--kind", "list"], 1),
+    (["proof", "字体.ttf", "--kind", "list", "--codes", "4E00-"], 2),
+    (["proof", "字体.ttf", "--ref", "old.ttf", "--changed", "--kind", "list"], 2),
+]
 
 
-def linux_answer(source, build, native, work, arguments, env):
-    """What scripts/kxop says to the same command on the same files: its
-    standard output, and the lines of standard error about the fonts."""
+def linux_run(source, build, native, work, arguments, env, status=0):
+    """scripts/kxop on the same command and files: its standard output and
+    error."""
     env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native, **env)
     out = ["--out", "pdf"] if arguments[0] == "proof" else []
     done = subprocess.run([os.path.join(source, "scripts", "kxop"), *arguments, *out], cwd=work,
                           env=env, capture_output=True, timeout=300)
-    check(done.returncode == 0, f"scripts/kxop {arguments}: status {done.returncode}",
+    check(done.returncode == status, f"scripts/kxop {arguments}: status {done.returncode}",
           done.stderr.decode("utf-8", "replace"))
-    return answer_lines(done.stdout.decode("utf-8")), font_lines(done.stderr.decode("utf-8"))
+    return done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+def linux_answer(source, build, native, work, arguments, env):
+    """What scripts/kxop says: its standard output, and the lines of standard
+    error about the fonts."""
+    out, err = linux_run(source, build, native, work, arguments, env)
+    return answer_lines(out), font_lines(err)
+
+
+def exe_run(user, folder, arguments, env=None):
+    """kxop.exe's exit status, standard output and error."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        status = subprocess.run(["wine", os.path.join(folder, "bin", "kxop.exe"), *arguments],
+                                cwd=folder, env=dict(user.env, **(env or {})), stdout=out, stderr=err,
+                                timeout=300).returncode
+        out.seek(0)
+        err.seek(0)
+        return (status, out.read().decode("utf-8").replace("\r\n", "\n"),
+                err.read().decode("utf-8").replace("\r\n", "\n"))
+
+
+def refusal_lines(said):
+    """What a refusal says, less the help it points to, which is named after
+    the program the user ran."""
+    return [line for line in said.splitlines() if not line.startswith("kxop: try ")]
 
 
 def answer_lines(said):
@@ -259,14 +291,7 @@ def run_font_commands(user, folder, source, build, native, work):
             shutil.copy(os.path.join(source, fixture), os.path.join(where, name))
     for arguments, titles, env in FONT_COMMANDS:
         before = spool.documents(user.spool)
-        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            status = subprocess.run(["wine", os.path.join(folder, "bin", "kxop.exe"), *arguments],
-                                    cwd=folder, env=dict(user.env, **env), stdout=out,
-                                    stderr=err, timeout=300).returncode
-            out.seek(0)
-            err.seek(0)
-            said_out = out.read().decode("utf-8").replace("\r\n", "\n")
-            said_err = err.read().decode("utf-8").replace("\r\n", "\n")
+        status, said_out, said_err = exe_run(user, folder, arguments, env)
         what = f"kxop.exe {' '.join(arguments)}"
         check(status == 0, f"{what}: status {status}", said_out + said_err)
         expected_out, expected_lines = linux_answer(source, build, native, linux, arguments, env)
@@ -281,6 +306,15 @@ def run_font_commands(user, folder, source, build, native, work):
         leftovers = os.listdir(os.path.join(user.drive_e, "Ftp", "PrintFile"))
         check(not leftovers, f"{what} left in E:\\Ftp\\PrintFile\\: {leftovers}")
         print(f"{what}: 0, as scripts/kxop answers, {len(titles)} document(s)")
+    for arguments, expected in FONT_REFUSALS:
+        status, _, said = exe_run(user, folder, arguments)
+        what = f"kxop.exe {' '.join(arguments)}"
+        check(status == expected, f"{what}: status {status}, not {expected}", said)
+        _, linux_said = linux_run(source, build, native, linux, arguments, {}, expected)
+        check(refusal_lines(said) == refusal_lines(linux_said),
+              f"{what} says otherwise than scripts/kxop", f"{said}---\n{linux_said}")
+        check(refusal_lines(said), f"{what} says nothing")
+        print(f"{what}: {status}, as scripts/kxop refuses it")
 
 
 def main(source, build, native):
