@@ -245,8 +245,8 @@ def exe_run(user, folder, arguments, env=None):
     """kxop.exe's exit status, standard output and error."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         status = subprocess.run(["wine", os.path.join(folder, "bin", "kxop.exe"), *arguments],
-                                cwd=folder, env=dict(user.env, **(env or {})), stdout=out, stderr=err,
-                                timeout=300).returncode
+                                cwd=folder, env=dict(user.env, **(env or {})), stdout=out,
+                                stderr=err, timeout=300).returncode
         out.seek(0)
         err.seek(0)
         return (status, out.read().decode("utf-8").replace("\r\n", "\n"),
