@@ -4,7 +4,9 @@ virtual printer's spool, whose documents it reports as they come and
 collects as PDF and PNG pages.
 
 Run by scripts/kxop inside the Wine environment (wine-env.sh). Everything
-but the options below goes to kxop.exe as it is.
+but its own options (--collect, a proof's --out and --dpi, and what it takes
+to make glyph files of fonts) goes to kxop.exe as it is; the options are the
+rows of kxop's one table (host_tool/kxop_command_rows.h).
 """
 import ctypes
 import errno
