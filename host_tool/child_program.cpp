@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <thread>
 
 #include "console_text.h"
@@ -106,20 +105,4 @@ ChildRun RunBeside(const std::wstring& program, const std::vector<std::string>& 
   CloseHandle(outRead);
   CloseHandle(errRead);
   return run;
-}
-
-bool RunBesideInPlace(const std::wstring& program, const std::vector<std::string>& arguments,
-                      unsigned long& status) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-  PROCESS_INFORMATION process = {};
-  if (!Start(program, arguments, startup, process)) return false;
-  status = Finish(process);
-  return true;
 }

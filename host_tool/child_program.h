@@ -16,11 +16,6 @@ struct ChildRun {
 // and waits for it, its standard output and error captured.
 ChildRun RunBeside(const std::wstring& program, const std::vector<std::string>& arguments);
 
-// Runs it with kxop.exe's own standard streams; its exit status, or
-// nothing when it could not start.
-bool RunBesideInPlace(const std::wstring& program, const std::vector<std::string>& arguments,
-                      unsigned long& status);
-
 // The full path of a program in kxop.exe's folder.
 std::wstring BesideKxop(const std::wstring& program);
 

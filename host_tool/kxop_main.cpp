@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "changed_proof.h"
-#include "child_program.h"
 #include "codes_command.h"
 #include "console_text.h"
 #include "diagnostics_log.h"
@@ -28,6 +27,7 @@
 #include "params_file.h"
 #include "preview_command.h"
 #include "proof_command.h"
+#include "proof_tools.h"
 #include "sheet_command.h"
 #include "sheet_kinds.h"
 
@@ -162,13 +162,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // The reviewer's commands are kxop_review.exe's, beside this program.
   const CommandRow* command = arguments.empty() ? nullptr : FindCommand(arguments[0]);
-  if (command != nullptr && command->program == Program::review) {
-    unsigned long status = kExitFailed;
-    if (RunBesideInPlace(L"kxop_review.exe", arguments, status)) return static_cast<int>(status);
-    Say(L"cannot run " + BesideKxop(L"kxop_review.exe") +
-        L": the package holds it beside kxop.exe");
-    return kExitFailed;
-  }
+  if (command != nullptr && command->program == Program::review) return RunReviewCommand(arguments);
   const ParsedArguments parsed = ParseKxopArguments(arguments);
   if (!parsed.ok) {
     Say(FromAnsi(parsed.error));

@@ -51,7 +51,10 @@ std::wstring FromProgram(const std::string& text) {
 
 namespace {
 
-void SayLines(const std::string& text, const std::string& notWritten) {
+// Writes the lines of a program's output to stream, each decoded on its own
+// (a path and a "‰" stand on lines of their own), less its own usage hint
+// and the name of a file of kxop's it did not write.
+void WriteLines(std::FILE* stream, const std::string& text, const std::string& notWritten = {}) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("Try glyph_maker --help", 0) == 0) continue;
@@ -59,7 +62,7 @@ void SayLines(const std::string& text, const std::string& notWritten) {
       const std::size_t at = line.find(notWritten);
       if (at != std::string::npos) line.erase(at, notWritten.size());
     }
-    WriteText(stderr, FromProgram(line) + L"\n");
+    WriteText(stream, FromProgram(line) + L"\n");
   }
 }
 
@@ -79,7 +82,7 @@ std::string Run(const wchar_t* program, const std::vector<std::string>& argument
     Say(L"cannot run " + BesideKxop(program) + L": the package holds it beside kxop.exe");
     throw ProofStop{kExitFailed};
   }
-  SayLines(run.err, notWritten);
+  WriteLines(stderr, run.err, notWritten);
   if (run.status == kExitUsage) Say(L"try kxop --help");
   if (run.status == kExitSuccess) return run.out;
   // Anything but the programs' own statuses is a fault that ended them.
@@ -94,6 +97,18 @@ std::string Run(const wchar_t* program, const std::vector<std::string>& argument
 std::string RunMaker(const std::vector<std::string>& arguments, const std::string& output) {
   return Run(L"glyph_maker.exe", arguments,
              output.empty() ? output : "; " + output + " not written");
+}
+
+int RunReviewCommand(const std::vector<std::string>& arguments) {
+  ChildRun run = RunBeside(L"kxop_review.exe", arguments);
+  if (!run.started) {
+    Say(L"cannot run " + BesideKxop(L"kxop_review.exe") +
+        L": the package holds it beside kxop.exe");
+    return kExitFailed;
+  }
+  WriteLines(stdout, Lines(run.out));
+  WriteLines(stderr, Lines(run.err));
+  return static_cast<int>(run.status);
 }
 
 std::string RunReview(const std::vector<std::string>& arguments) {

@@ -29,6 +29,10 @@ std::string RunReview(const std::vector<std::string>& arguments);
 // were given in the ANSI code page, which is seldom valid UTF-8.
 std::wstring FromProgram(const std::string& text);
 
+// kxop changes and kxop coverage: kxop_review.exe with these arguments,
+// its output shown in the console's own way. Returns its exit status.
+int RunReviewCommand(const std::vector<std::string>& arguments);
+
 // Writes codes one hexadecimal code a line, as the maker's --codes-file
 // reads them; fails the proof when it cannot.
 void WriteCodes(const std::string& path, const std::vector<std::uint32_t>& codes);
