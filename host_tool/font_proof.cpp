@@ -47,35 +47,6 @@ std::size_t CodesPerJob() {
   return asked > 0 ? std::min(kIndexCodeCount, static_cast<std::size_t>(asked)) : kIndexCodeCount;
 }
 
-std::wstring Utf8(const std::string& text) {
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-  if (size > 0)
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], size);
-  return wide;
-}
-
-std::string Ansi(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0)
-    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &bytes[0], size,
-                        nullptr, nullptr);
-  return bytes;
-}
-
-// Whether the ANSI code page holds the character (Windows file names and
-// the job description are ANSI).
-bool InAnsi(wchar_t c) {
-  BOOL replaced = FALSE;
-  char bytes[8];
-  return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &c, 1, bytes, sizeof bytes, nullptr,
-                             &replaced) > 0 &&
-         !replaced;
-}
-
 std::wstring Trimmed(std::wstring text) {
   const auto blank = [](wchar_t c) { return c == L' ' || c == L'.'; };
   while (!text.empty() && blank(text.back())) text.pop_back();
@@ -91,7 +62,7 @@ std::string FontTitle(const std::string& family, const std::string& style, bool 
                       const std::string& index) {
   std::wstring words;
   for (const std::string& word : {family, style, collection ? "#" + index : std::string()})
-    if (!word.empty()) words += (words.empty() ? L"" : L" ") + Utf8(word);
+    if (!word.empty()) words += (words.empty() ? L"" : L" ") + FromProgram(word);
   // A run of what a Windows name cannot hold becomes one blank.
   std::wstring safe;
   bool inRun = false;
@@ -105,10 +76,10 @@ std::string FontTitle(const std::string& family, const std::string& style, bool 
   }
   std::wstring held;
   for (const wchar_t c : Trimmed(safe))
-    if (InAnsi(c)) held += c;
+    if (ToAnsi(std::wstring(1, c))) held += c;
   held = Trimmed(held).substr(0, 80);
   while (!held.empty() && (held.back() == L' ' || held.back() == L'.')) held.pop_back();
-  return held.empty() ? "font" : Ansi(held);
+  return held.empty() ? "font" : *ToAnsi(held);
 }
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
@@ -145,10 +116,10 @@ class ProofFont {
       chosen += (chosen.empty() ? "" : " ") + variation[i];
     if (described["variable"] == "yes")
       Say(wide + L" is a variable font: printing the " +
-          (!chosen.empty()
-               ? L"instance " + FromAnsi(chosen)
-               : L"default instance " + Utf8(described["style"]) + L" (others: " +
-                     Utf8(described["instances"]) + L"; axes: " + Utf8(described["axes"]) + L")"));
+          (!chosen.empty() ? L"instance " + FromAnsi(chosen)
+                           : L"default instance " + FromProgram(described["style"]) +
+                                 L" (others: " + FromProgram(described["instances"]) + L"; axes: " +
+                                 FromProgram(described["axes"]) + L")"));
     title_ = FontTitle(described["family"], chosen.empty() ? described["style"] : chosen,
                        collection_, index_);
   }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -66,6 +67,11 @@ void WriteLines(std::FILE* stream, const std::string& text, const std::string& n
   }
 }
 
+int SayNotRun(const wchar_t* program) {
+  Say(L"cannot run " + BesideKxop(program) + L": the package holds it beside kxop.exe");
+  return kExitFailed;
+}
+
 // Lines end with "\n" alone, however the C runtime wrote them.
 std::string Lines(std::string text) {
   std::string::size_type at = 0;
@@ -78,10 +84,7 @@ std::string Run(const wchar_t* program, const std::vector<std::string>& argument
   ChildRun run = RunBeside(program, arguments);
   run.out = Lines(run.out);
   run.err = Lines(run.err);
-  if (!run.started) {
-    Say(L"cannot run " + BesideKxop(program) + L": the package holds it beside kxop.exe");
-    throw ProofStop{kExitFailed};
-  }
+  if (!run.started) throw ProofStop{SayNotRun(program)};
   WriteLines(stderr, run.err, notWritten);
   if (run.status == kExitUsage) Say(L"try kxop --help");
   if (run.status == kExitSuccess) return run.out;
@@ -101,11 +104,7 @@ std::string RunMaker(const std::vector<std::string>& arguments, const std::strin
 
 int RunReviewCommand(const std::vector<std::string>& arguments) {
   ChildRun run = RunBeside(L"kxop_review.exe", arguments);
-  if (!run.started) {
-    Say(L"cannot run " + BesideKxop(L"kxop_review.exe") +
-        L": the package holds it beside kxop.exe");
-    return kExitFailed;
-  }
+  if (!run.started) return SayNotRun(L"kxop_review.exe");
   WriteLines(stdout, Lines(run.out));
   WriteLines(stderr, Lines(run.err));
   return static_cast<int>(run.status);
@@ -147,10 +146,14 @@ ProofFolder::ProofFolder() {
                                 std::to_wstring(GetCurrentProcessId()) + L"-" +
                                 std::to_wstring(attempt);
     if (CreateDirectoryW(folder.c_str(), nullptr)) {
-      const int size =
-          WideCharToMultiByte(CP_ACP, 0, folder.c_str(), -1, nullptr, 0, nullptr, nullptr);
-      path_.assign(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
-      WideCharToMultiByte(CP_ACP, 0, folder.c_str(), -1, &path_[0], size, nullptr, nullptr);
+      const std::optional<std::string> ansi = ToAnsi(folder);
+      if (!ansi) {
+        // The maker and the job take ANSI names only.
+        RemoveDirectoryW(folder.c_str());
+        Say(L"the temporary folder " + folder + L" has a name outside the ANSI code page");
+        throw ProofStop{kExitFailed};
+      }
+      path_ = *ansi;
       path_ += "\\";
       const std::lock_guard<std::mutex> hold(FolderGuard());
       FolderUnderWay() = folder;
