@@ -3,15 +3,18 @@
 // test-prints or asks the printer's state.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "code_lines.h"
+#include "changed_proof.h"
+#include "codes_command.h"
 #include "console_text.h"
 #include "diagnostics_log.h"
+#include "font_proof.h"
 #include "host_files.h"
 #include "job_check.h"
 #include "job_runner.h"
@@ -23,6 +26,7 @@
 #include "params_file.h"
 #include "preview_command.h"
 #include "proof_command.h"
+#include "proof_tools.h"
 #include "sheet_command.h"
 #include "vocabulary/default_directories.h"
 #include "vocabulary/sheet_kinds.h"
@@ -96,21 +100,6 @@ int RunPrint(const OutputPrint& dll, const KxopCommand& command) {
   return status;
 }
 
-// The codes as a job reads them, in hexadecimal, one a line.
-int PrintCodes(const std::string& file) {
-  const auto bytes = ReadFileBytes(FromAnsi(file));
-  if (!bytes) return UsageError(L"cannot read " + FromAnsi(file));
-  if (const auto note = CodeListEncodingNote(*bytes))
-    Warn(FromAnsi(file) + L": " + FromAnsi(*note));
-  const std::string lines = CodeLines(*bytes);
-  if (lines.empty()) {
-    Say(FromAnsi(file) + L" gives no codes (one hexadecimal code a line, or text)");
-    return kExitFailed;
-  }
-  WriteText(stdout, FromAnsi(lines));
-  return kExitSuccess;
-}
-
 int Run(const KxopCommand& command) {
   if (command.verb == Verb::Help) {
     WriteText(stdout, FromAnsi(KxopUsage()));
@@ -144,6 +133,9 @@ int Run(const KxopCommand& command) {
     case Verb::TestPrint:
       return TestPrint(dll, command, params);
     case Verb::Proof:
+      if (command.changed) return RunChangedProof(dll, command);
+      if (std::any_of(command.files.begin(), command.files.end(), IsProofFont))
+        return RunFontProof(dll, command);
       return RunProof(dll, command);
     case Verb::Print:
       return RunPrint(dll, command);
@@ -167,8 +159,11 @@ int Run(const KxopCommand& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ParsedArguments parsed =
-      ParseKxopArguments(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // The reviewer's commands are kxop_review.exe's, beside this program.
+  const CommandRow* command = arguments.empty() ? nullptr : FindCommand(arguments[0]);
+  if (command != nullptr && command->program == Program::review) return RunReviewCommand(arguments);
+  const ParsedArguments parsed = ParseKxopArguments(arguments);
   if (!parsed.ok) {
     Say(FromAnsi(parsed.error));
     Say(L"try kxop --help");
