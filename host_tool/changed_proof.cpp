@@ -5,16 +5,11 @@
 #include "console_text.h"
 #include "host_files.h"
 #include "proof_command.h"
+#include "proof_fonts.h"
 #include "proof_tools.h"
 #include "sheet_command.h"
 
 namespace {
-
-bool IsCollection(const std::string& file) {
-  const std::size_t dot = file.rfind('.');
-  return dot != std::string::npos &&
-         (_stricmp(file.c_str() + dot, ".ttc") == 0 || _stricmp(file.c_str() + dot, ".otc") == 0);
-}
 
 // The glyph file kxop changes wrote of one version ("old@NAME.vecx"), or
 // nothing when that version has no outline among the glyphs.

@@ -16,28 +16,12 @@
 #include "host_files.h"
 #include "proof_command.h"
 #include "proof_tools.h"
-#include "sheet_kinds.h"
 #include "sheets/code_list.h"
+#include "vocabulary/sheet_kinds.h"
 
 namespace {
 
 using Codes = std::vector<std::uint32_t>;
-
-bool EndsWith(const std::string& name, const char* const* extensions) {
-  std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (; *extensions != nullptr; ++extensions) {
-    const std::string extension = *extensions;
-    if (lower.size() >= extension.size() &&
-        lower.compare(lower.size() - extension.size(), extension.size(), extension) == 0)
-      return true;
-  }
-  return false;
-}
-
-constexpr const char* kCollections[] = {".ttc", ".otc", nullptr};
-constexpr const char* kFonts[] = {".ttf", ".otf", ".ttc", ".otc", ".otb", nullptr};
 
 // The most codes of one job; OUTPUT_PRINT_CODES_PER_JOB sets fewer, so that
 // tests split small fonts.
@@ -89,7 +73,7 @@ class ProofFont {
  public:
   ProofFont(const std::string& path, const std::string& index,
             const std::vector<std::string>& variation = {})
-      : path_(path), collection_(EndsWith(path, kCollections)) {
+      : path_(path), collection_(IsCollection(path)) {
     const std::wstring wide = FromAnsi(path);
     if (!IsFile(wide)) {
       Say(GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES
@@ -289,8 +273,6 @@ int ProofOfFonts(const OutputPrint& dll, const KxopCommand& command) {
 }
 
 }  // namespace
-
-bool IsProofFont(const std::string& file) { return EndsWith(file, kFonts); }
 
 int RunFontProof(const OutputPrint& dll, const KxopCommand& command) {
   try {

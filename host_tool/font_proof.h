@@ -5,10 +5,7 @@
 
 #include "kxop_arguments.h"
 #include "output_print_module.h"
-
-// Whether a proof's file is a font (.ttf .otf .ttc .otc .otb) that the glyph
-// maker makes glyph files of first.
-bool IsProofFont(const std::string& file);
+#include "proof_fonts.h"
 
 // kxop proof of fonts: glyph files of the codes asked for (all, ranges or
 // a code list file; a library proof: the GB 2312 hanzi the font maps) made

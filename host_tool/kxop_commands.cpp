@@ -4,7 +4,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "sheet_kinds.h"
+#include "proof_fonts.h"
+#include "sheets/code_list.h"
+#include "vocabulary/default_directories.h"
+#include "vocabulary/file_kinds.h"
+#include "vocabulary/sheet_kinds.h"
 
 namespace {
 
@@ -52,6 +56,21 @@ std::string Wrapped(const std::string& text, std::size_t indent, std::size_t mor
     column += word.size();
   }
   return lines + "\n";
+}
+
+// A row's help with the facts it names from where they are kept: {fonts},
+// {glyph files}, {codes per job}, {input directory}.
+std::string Filled(std::string help) {
+  const std::pair<const char*, std::string> facts[] = {
+      {"{fonts}", ProofFontExtensions()},
+      {"{glyph files}", GlyphFileExtensions()},
+      {"{codes per job}", std::to_string(kIndexCodeCount)},
+      {"{input directory}", kInputDirectory},
+  };
+  for (const auto& [mark, fact] : facts)
+    for (std::size_t at; (at = help.find(mark)) != std::string::npos;)
+      help.replace(at, std::string(mark).size(), fact);
+  return help;
 }
 
 std::string Spelled(const OptionRow& option) {
@@ -103,14 +122,13 @@ std::string CommandList() {
 std::string KxopUsage() {
   std::string usage = "usage: kxop COMMAND [OPTIONS]\n\n";
   for (const CommandRow& command : kCommands)
-    usage += Wrapped(Synopsis(command), 2, 4) + Wrapped(command.help, 6);
+    usage += Wrapped(Synopsis(command), 2, 4) + Wrapped(Filled(command.help), 6);
   usage += "\nOptions:\n";
   for (const OptionRow& option : kOptions) {
     std::string where = std::string(option.commands);
     if (*option.onLinux != '\0')
       where += std::string(where.empty() ? "" : "; ") + "on Linux only: " + option.onLinux;
-    usage +=
-        "  " + Spelled(option) + "\n" + Wrapped(std::string(option.help) + " (" + where + ").", 6);
+    usage += "  " + Spelled(option) + "\n" + Wrapped(Filled(option.help) + " (" + where + ").", 6);
   }
   return usage + "\nKIND is a number or a name:\n  " + SheetKindList() +
          ".\n"

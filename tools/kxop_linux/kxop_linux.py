@@ -49,8 +49,17 @@ INDEX_CODE_COUNT = min(0xD800 - 0x4E00, int(os.environ.get("OUTPUT_PRINT_CODES_P
 UNSAFE_NAME = re.compile(r'[\\/:*?"<>|@\x00-\x1f]+')
 # kxop.exe's own exit statuses; any other is the process ending with a fault.
 EXE_STATUSES = (0, 1, 2)
-FONT_EXTENSIONS = (".ttf", ".otf", ".ttc", ".otc", ".otb")
-COLLECTION_EXTENSIONS = (".ttc", ".otc")
+
+
+def listed_extensions(name):
+    """A list of kxop's proof fonts (host_tool/proof_fonts.h)."""
+    with open(os.path.join(os.path.dirname(COMMAND_ROWS), "proof_fonts.h"), encoding="utf-8") as f:
+        line = re.search(rf"^#define {name} (.*)$", f.read(), re.M).group(1)
+    return tuple(re.findall(r'"([^"]+)"', line))
+
+
+FONT_EXTENSIONS = listed_extensions("KXOP_PROOF_FONTS")
+COLLECTION_EXTENSIONS = listed_extensions("KXOP_COLLECTIONS")
 
 
 class UsageError(Exception):
