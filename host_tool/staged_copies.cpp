@@ -41,7 +41,12 @@ void RemoveAll() {
 
 BOOL WINAPI RemoveOnConsoleEnd(DWORD) {
   RemoveAll();
-  return FALSE;  // the system's own handler ends the process
+  // Ended here rather than by the system's handler: its ExitProcess runs the
+  // modules' detach code after stopping the job's threads wherever they were
+  // (holding the heap's lock, say), and under Wine it ends with status 0, as
+  // if the proof had succeeded.
+  TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
 }
 
 bool CopyReplacing(const wchar_t* from, const wchar_t* to) {

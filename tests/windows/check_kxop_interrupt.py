@@ -2,12 +2,12 @@
 (SIGINT, which Wine hands to the console's handlers), SIGTERM and SIGKILL of
 the Wine process, after its first font build, while its first document
 spools (the test's port holds it, the job waits in its end of document) and
-after its last page before its clean-up (the last document held so). Ctrl-C
-takes the copies out of the input directory at once; whatever a stop left
-there, in the temporary directory, the spool folder or the Windows temporary
-folder (where kxop.exe keeps the DLL's report; under Wine no part of a job
-writes to the Unix $TMPDIR), the next proof removes, and it succeeds. Every
-wait is bounded.
+after its last page before its clean-up (the last document held so). One
+Ctrl-C ends it, not with success, and takes the copies out of the input
+directory at once; whatever a stop left there, in the temporary directory,
+the spool folder or the Windows temporary folder (where kxop.exe keeps the
+DLL's report; under Wine no part of a job writes to the Unix $TMPDIR), the
+next proof removes, and it succeeds. Every wait is bounded.
 
 usage: check_kxop_interrupt.py SOURCE_DIR BUILD_DIR
 """
@@ -163,6 +163,8 @@ def main(source, build):
                 if sig == signal.SIGINT and os.listdir(folders.input):
                     failures.append(f"{what}: copies left in the input directory: "
                                     f"{os.listdir(folders.input)}")
+                if ended and proof.process.returncode == 0:
+                    failures.append(f"{what}: exit status 0, as if the proof had succeeded")
                 if not folders.staged():
                     failures.append(f"{what}: nothing staged was left to clean")
 
