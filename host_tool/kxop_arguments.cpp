@@ -306,5 +306,7 @@ std::string KxopUsage() {
          "runs nothing.\n"
          "\n"
          "Exit status: 0 success; 1 the job or the DLL failed, or nothing came of it;\n"
-         "2 a usage error (command line, a file named on it that cannot be read).\n";
+         "2 a usage error (command line, a file named on it that cannot be read);\n"
+         "STATUS_CONTROL_C_EXIT (58 under Wine) stopped by Ctrl-C, Ctrl-Break or closing\n"
+         "the console.\n";
 }

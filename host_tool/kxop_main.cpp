@@ -29,6 +29,17 @@
 
 namespace {
 
+// Ctrl-C, Ctrl-Break or closing the console end kxop at once, after the
+// handlers installed later (StagedCopies') did their part, and never with
+// status 0: the system's own handler ends the process with ExitProcess,
+// which runs the modules' detach code after stopping the job's threads
+// wherever they were (holding the heap's lock, say), and under Wine it
+// exits with status 0, as if the job had succeeded.
+BOOL WINAPI EndOnConsoleEvent(DWORD) {
+  TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
+}
+
 int UsageError(const std::wstring& message) {
   Say(message);
   return kExitUsage;
@@ -167,6 +178,7 @@ int Run(const KxopCommand& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetConsoleCtrlHandler(EndOnConsoleEvent, TRUE);
   const ParsedArguments parsed =
       ParseKxopArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok) {

@@ -41,12 +41,7 @@ void RemoveAll() {
 
 BOOL WINAPI RemoveOnConsoleEnd(DWORD) {
   RemoveAll();
-  // Ended here rather than by the system's handler: its ExitProcess runs the
-  // modules' detach code after stopping the job's threads wherever they were
-  // (holding the heap's lock, say), and under Wine it ends with status 0, as
-  // if the proof had succeeded.
-  TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
-  return TRUE;
+  return FALSE;  // the handlers installed before end the process
 }
 
 bool CopyReplacing(const wchar_t* from, const wchar_t* to) {

@@ -4,8 +4,8 @@
 #include <string>
 
 // The copies kxop makes in the input directory, removed when this goes, and
-// also on Ctrl-C, Ctrl-Break, closing the console window or logging off,
-// which then end the process at once with STATUS_CONTROL_C_EXIT. What a killed run left (or a
+// also when Ctrl-C, Ctrl-Break, closing the console window or logging off
+// ends the process, which runs no destructor. What a killed run left (or a
 // copy the job held open at Ctrl-C) goes when the next one starts, with the
 // run's CopyJournal. One lives at a time; a job that succeeds has already
 // consumed some of them.
