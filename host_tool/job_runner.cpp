@@ -1,7 +1,5 @@
 #include "job_runner.h"
 
-#include <thread>
-
 #include "console_text.h"
 #include "diagnostics_log.h"
 #include "font_watch.h"
@@ -58,13 +56,7 @@ int RunJobText(const OutputPrint& dll, const std::string& text, const std::wstri
 
   DiagnosticsLog log;
   FontWatch watch([&](std::size_t built) { Say(FontLine(built, check.plan)); });
-  // The job runs on a thread of its own while this one only waits: Wine
-  // hands Ctrl-C (SIGINT) to the main thread first, and starts the console's
-  // handlers from within its signal handler, which is safe only on a thread
-  // that holds no lock of the C library (no font or printing work).
-  ResultCode result = kSuccess;
-  std::thread job([&] { result = print(text.c_str()); });
-  job.join();
+  const ResultCode result = print(text.c_str());
   const std::size_t built = watch.Stop();
   const std::vector<std::wstring> reports = log.Take();
   if (result == kSuccess) {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "code_lines.h"
@@ -187,10 +188,19 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (parsed.command.checkOnly) return kExitSuccess;
-  try {
-    return Run(parsed.command);
-  } catch (const std::exception& error) {
-    Say(FromAnsi(error.what()));
-    return kExitFailed;
-  }
+  // The command runs on a thread of its own while this one only waits: Wine
+  // hands Ctrl-C (SIGINT) to the main thread first and starts the console's
+  // handlers from within its signal handler, which deadlocks on a thread it
+  // interrupted inside the C library's allocator (FreeType's, as a font is
+  // loaded for printing); a waiting thread holds no such lock.
+  int status = kExitFailed;
+  std::thread command([&] {
+    try {
+      status = Run(parsed.command);
+    } catch (const std::exception& error) {
+      Say(FromAnsi(error.what()));
+    }
+  });
+  command.join();
+  return status;
 }
