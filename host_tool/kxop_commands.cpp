@@ -145,5 +145,7 @@ std::string KxopUsage() {
          "pages); a proof, print or test print that spooled none fails.\n"
          "\n"
          "Exit status: 0 success; 1 the job or the DLL failed, or nothing came of it;\n"
-         "2 a usage error (command line, a file named on it that cannot be read).\n";
+         "2 a usage error (command line, a file named on it that cannot be read). Stopped by\n"
+         "Ctrl-C, Ctrl-Break or closing the console: kxop.exe ends with STATUS_CONTROL_C_EXIT\n"
+         "(58 under Wine), scripts/kxop with 130.\n";
 }

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "changed_proof.h"
@@ -32,6 +33,17 @@
 #include "vocabulary/sheet_kinds.h"
 
 namespace {
+
+// Ctrl-C, Ctrl-Break or closing the console end kxop at once, after the
+// handlers installed later (StagedCopies') did their part, and never with
+// status 0: the system's own handler ends the process with ExitProcess,
+// which runs the modules' detach code after stopping the job's threads
+// wherever they were (holding the heap's lock, say), and under Wine it
+// exits with status 0, as if the job had succeeded.
+BOOL WINAPI EndOnConsoleEvent(DWORD) {
+  TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
+}
 
 int UsageError(const std::wstring& message) {
   Say(message);
@@ -156,13 +168,11 @@ int Run(const KxopCommand& command) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  // The reviewer's commands are kxop_review.exe's, beside this program.
-  const CommandRow* command = arguments.empty() ? nullptr : FindCommand(arguments[0]);
-  if (command != nullptr && command->program == Program::review) return RunReviewCommand(arguments);
+// Routes the reviewer's commands to kxop_review.exe, beside this program,
+// and runs every other command here.
+int RunArguments(const std::vector<std::string>& arguments) {
+  const CommandRow* row = arguments.empty() ? nullptr : FindCommand(arguments[0]);
+  if (row != nullptr && row->program == Program::review) return RunReviewCommand(arguments);
   const ParsedArguments parsed = ParseKxopArguments(arguments);
   if (!parsed.ok) {
     Say(FromAnsi(parsed.error));
@@ -170,10 +180,27 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   if (parsed.command.checkOnly) return kExitSuccess;
-  try {
-    return Run(parsed.command);
-  } catch (const std::exception& error) {
-    Say(FromAnsi(error.what()));
-    return kExitFailed;
-  }
+  return Run(parsed.command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SetConsoleCtrlHandler(EndOnConsoleEvent, TRUE);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // Every command runs on a thread of its own while this one only waits: Wine
+  // hands Ctrl-C (SIGINT) to the main thread first and starts the console's
+  // handlers from within its signal handler, which deadlocks on a thread it
+  // interrupted inside the C library's allocator (FreeType's, as a font is
+  // loaded for printing); a waiting thread holds no such lock.
+  int status = kExitFailed;
+  std::thread worker([&] {
+    try {
+      status = RunArguments(arguments);
+    } catch (const std::exception& error) {
+      Say(FromAnsi(error.what()));
+    }
+  });
+  worker.join();
+  return status;
 }
