@@ -1,6 +1,7 @@
 # The Windows release (scripts/package.sh): install rules and a CPack ZIP,
 # output_print-VERSION-win32.zip, holding
-#   bin/      output_print.dll, GlyphForge.dll, glyph_depot.dll, kxop.exe (stripped)
+#   bin/      output_print.dll, GlyphForge.dll, glyph_depot.dll, kxop.exe and the programs
+#             it runs, glyph_maker.exe and kxop_review.exe (stripped)
 #   include/  the host's headers
 #   lib/      the import library, output_print.def, lib/cmake/output_print/ (find_package)
 #   sample/   a sample host built with find_package(output_print)
@@ -12,7 +13,7 @@ include(CMakePackageConfigHelpers)
 install(TARGETS output_print EXPORT output_print_targets
         RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
 target_include_directories(output_print INTERFACE $<INSTALL_INTERFACE:include>)
-install(TARGETS GlyphForge glyph_depot kxop RUNTIME DESTINATION bin)
+install(TARGETS GlyphForge glyph_depot kxop glyph_maker kxop_review RUNTIME DESTINATION bin)
 install(FILES
         include/output_print.h
         include/output_print_gdi.h

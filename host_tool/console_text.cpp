@@ -44,3 +44,16 @@ void Warn(const std::wstring& line) { Say(L"warning: " + line); }
 std::wstring FromAnsi(const std::string& text) { return FromCodePage(CP_ACP, text.c_str()); }
 
 std::wstring FromGbk(const char* text) { return FromCodePage(936, text); }
+
+std::optional<std::string> ToAnsi(const std::wstring& text) {
+  BOOL defaulted = FALSE;
+  const int count = static_cast<int>(text.size());
+  const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), count, nullptr, 0,
+                                       nullptr, &defaulted);
+  if (defaulted || (size <= 0 && count > 0)) return std::nullopt;
+  std::string ansi(static_cast<std::size_t>(size), '\0');
+  if (size > 0)
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), count, &ansi[0], size, nullptr,
+                        nullptr);
+  return ansi;
+}

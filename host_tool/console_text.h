@@ -2,6 +2,7 @@
 #define OUTPUT_PRINT_HOST_TOOL_CONSOLE_TEXT_H
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 // Writes UTF-16 text to a standard stream: to a console as is, elsewhere
@@ -14,6 +15,10 @@ void Warn(const std::wstring& line);
 
 // Text in the system's ANSI code page (paths, messages), for the console.
 std::wstring FromAnsi(const std::string& text);
+
+// Text for a name in the ANSI code page, or nothing when a character has
+// no ANSI one.
+std::optional<std::string> ToAnsi(const std::wstring& text);
 
 // A GBK message of the result table, for the console.
 std::wstring FromGbk(const char* text);

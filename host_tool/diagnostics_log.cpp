@@ -30,27 +30,32 @@ DiagnosticsLog::DiagnosticsLog() {
   wchar_t file[MAX_PATH + 1];
   const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
   if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"kxo", 0, file) == 0) return;
-  path_ = file;
-  SetEnvironmentVariableW(kVariable, path_.c_str());
+  // Held open for deletion at the last close: however the process ends
+  // (Ctrl-C, killed), the file goes with it.
+  HANDLE held = CreateFileW(file, GENERIC_READ | GENERIC_WRITE | DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (held == INVALID_HANDLE_VALUE) {
+    DeleteFileW(file);
+    return;
+  }
+  file_ = held;
+  SetEnvironmentVariableW(kVariable, file);
 }
 
 DiagnosticsLog::~DiagnosticsLog() {
-  if (path_.empty()) return;
+  if (file_ == nullptr) return;
   SetEnvironmentVariableW(kVariable, nullptr);
-  DeleteFileW(path_.c_str());
+  CloseHandle(file_);
 }
 
 std::vector<std::wstring> DiagnosticsLog::Take() {
   std::vector<std::wstring> lines;
-  if (path_.empty()) return lines;
-  HANDLE file =
-      CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return lines;
-  const std::wstring text = FromUtf8(ReadAll(file));
-  SetFilePointer(file, 0, nullptr, FILE_BEGIN);
-  SetEndOfFile(file);
-  CloseHandle(file);
+  if (file_ == nullptr) return lines;
+  SetFilePointer(file_, 0, nullptr, FILE_BEGIN);
+  const std::wstring text = FromUtf8(ReadAll(file_));
+  SetFilePointer(file_, 0, nullptr, FILE_BEGIN);
+  SetEndOfFile(file_);
   std::size_t start = 0;
   for (std::size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
     lines.push_back(text.substr(start, end - start));

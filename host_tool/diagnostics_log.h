@@ -7,7 +7,7 @@
 // The lines output_print.dll writes about its failing calls (the call, its
 // value, the file, font or document), gathered while this object lives: it
 // names a temporary file of its own in OUTPUT_PRINT_LOG, and takes the
-// variable and the file away again when it goes.
+// variable and the file away again when it goes, or when the process ends.
 class DiagnosticsLog {
  public:
   DiagnosticsLog();
@@ -19,7 +19,7 @@ class DiagnosticsLog {
   std::vector<std::wstring> Take();
 
  private:
-  std::wstring path_;  // empty when no temporary file could be made
+  void* file_ = nullptr;  // none when no temporary file could be made
 };
 
 #endif  // OUTPUT_PRINT_HOST_TOOL_DIAGNOSTICS_LOG_H

@@ -13,64 +13,6 @@
 
 namespace {
 
-enum Option : unsigned {
-  kKind = 1 << 0,
-  kParams = 1 << 1,
-  kDpi = 1 << 2,
-  kPaper = 1 << 3,
-  kLandscape = 1 << 4,
-  kOut = 1 << 5,
-  kRef = 1 << 6,
-  kCodes = 1 << 7,
-  kCopies = 1 << 8,
-  kPages = 1 << 9,
-  kSize = 1 << 10,
-};
-
-struct OptionRow {
-  const char* name;
-  unsigned option;
-  bool takesValue;
-};
-
-constexpr OptionRow kOptions[] = {
-    {"--kind", kKind, true},
-    {"--params", kParams, true},
-    {"--dpi", kDpi, true},
-    {"--paper", kPaper, true},
-    {"--landscape", kLandscape, false},
-    {"--out", kOut, true},
-    {"--ref", kRef, true},
-    {"--codes", kCodes, true},
-    {"--copies", kCopies, true},
-    {"--pages", kPages, true},
-    {"--size", kSize, true},
-};
-
-struct VerbRow {
-  const char* word;
-  Verb verb;
-  unsigned allowed;
-  unsigned required;
-  std::size_t fewestArguments;
-  std::size_t mostArguments;
-  const char* arguments;  // what the arguments are, for messages
-};
-
-constexpr std::size_t kAny = static_cast<std::size_t>(-1);
-
-constexpr VerbRow kVerbs[] = {
-    {"proof", Verb::Proof, kKind | kRef | kCodes | kCopies | kPages | kLandscape | kSize, kKind, 1,
-     kAny, "one or more glyph files"},
-    {"print", Verb::Print, 0, 0, 1, 1, "one job description file, or - for standard input"},
-    {"preview", Verb::Preview, kKind | kParams | kDpi | kPaper | kLandscape | kOut, kKind | kOut, 0,
-     0, "no arguments"},
-    {"testprint", Verb::TestPrint, kKind | kParams, kKind, 0, 0, "no arguments"},
-    {"codes", Verb::Codes, 0, 0, 1, 1, "one code list file"},
-    {"state", Verb::State, 0, 0, 0, 0, "no arguments"},
-    {"sheet", Verb::Sheet, 0, 0, 1, 1, "one sheet file of kxop's own"},
-};
-
 constexpr Paper kPapers[] = {{"A4", 210.0, 297.0}, {"A3", 297.0, 420.0}, {"Letter", 215.9, 279.4}};
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
@@ -105,29 +47,29 @@ bool ParsePages(const std::string& text, KxopCommand& command) {
 
 // Stores one option's value. Returns what is wrong, or nothing.
 std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& command) {
-  const unsigned option = row.option;
-  switch (option) {
-    case kKind: {
+  switch (row.name) {
+    case OptionName::Kind: {
       const auto kind = ParseSheetKind(value);
       if (!kind)
         return "--kind takes a number or a name (" + SheetKindList() + "), not " + Quoted(value);
       command.kind = *kind;
+      command.kindText = value;
       return {};
     }
-    case kDpi: {
+    case OptionName::Dpi: {
       const auto dpi = ParseInt(value, 36, 1200);
       if (!dpi) return "--dpi takes a number from 36 to 1200, not " + Quoted(value);
       command.dpi = static_cast<int>(*dpi);
       return {};
     }
-    case kPaper:
+    case OptionName::Paper:
       for (const Paper& paper : kPapers)
         if (EqualsIgnoringCase(value, paper.name)) {
           command.paper = paper;
           return {};
         }
       return "--paper takes A4, A3 or Letter, not " + Quoted(value);
-    case kCopies: {
+    case OptionName::Copies: {
       const auto copies = ParseInt(value, 1, kMaxCopies);
       if (!copies)
         return "--copies takes a number from 1 to " + std::to_string(kMaxCopies) + ", not " +
@@ -135,11 +77,11 @@ std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& c
       command.copies = static_cast<std::int32_t>(*copies);
       return {};
     }
-    case kPages:
+    case OptionName::Pages:
       if (!ParsePages(value, command))
         return "--pages takes FROM-TO (as 2-5) or one page, counted from 1, not " + Quoted(value);
       return {};
-    case kSize: {
+    case OptionName::Size: {
       // Up to 200 points: one cell of that size still fits across every sheet.
       const auto size = ParseInt(value, 10, 2000);
       if (!size)
@@ -148,15 +90,39 @@ std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& c
       command.size = static_cast<std::int32_t>(*size);
       return {};
     }
-    case kLandscape:
+    case OptionName::Landscape:
       command.landscape = true;
       return {};
+    case OptionName::Changed:
+      command.changed = true;
+      return {};
+    default:
+      break;
   }
-  if (value.empty()) return std::string(row.name) + ": an empty value";
-  if (option == kParams) command.paramsFile = value;
-  if (option == kOut) command.outDir = value;
-  if (option == kRef) command.refFile = value;
-  if (option == kCodes) command.codesFile = value;
+  if (value.empty()) return std::string(row.spelling) + ": an empty value";
+  switch (row.name) {
+    case OptionName::Params:
+      command.paramsFile = value;
+      break;
+    case OptionName::Out:
+      command.outDir = value;
+      break;
+    case OptionName::Ref:
+      command.refFile = value;
+      break;
+    case OptionName::Codes:
+      command.codesFile = value;
+      break;
+    case OptionName::Index:
+      command.index = value;
+      break;
+    case OptionName::Instance:
+    case OptionName::Axis:
+      command.variation.insert(command.variation.end(), {row.spelling, value});
+      break;
+    default:  // the glyph maker's and the review's, which check them
+      command.changeOptions.insert(command.changeOptions.end(), {row.spelling, value});
+  }
   return {};
 }
 
@@ -192,10 +158,9 @@ std::string Split(const std::vector<std::string>& words, std::vector<GivenOption
       check = true;
       continue;
     }
-    const auto row = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                  [&](const OptionRow& s) { return name == s.name; });
-    if (row == std::end(kOptions)) return "unknown option " + name;
-    if (!row->takesValue) {
+    const OptionRow* row = FindOption(name);
+    if (row == nullptr) return "unknown option " + name;
+    if (!row->takesValue()) {
       if (equals != std::string::npos) return name + " takes no value";
       options.push_back({row, {}});
     } else if (equals != std::string::npos) {
@@ -207,6 +172,19 @@ std::string Split(const std::vector<std::string>& words, std::vector<GivenOption
     }
   }
   return {};
+}
+
+// The first option the command needs that was not given; a changed-glyph
+// proof needs no --kind.
+std::optional<std::string> MissingOption(const std::vector<GivenOption>& given,
+                                         const std::string& command, bool changed) {
+  for (const OptionRow& row : KxopOptionRows()) {
+    if (!Needs(row, command) || (changed && row.name == OptionName::Kind)) continue;
+    if (std::none_of(given.begin(), given.end(),
+                     [&](const GivenOption& option) { return option.row == &row; }))
+      return std::string(row.spelling);
+  }
+  return std::nullopt;
 }
 
 ParsedArguments Fail(const std::string& error) {
@@ -237,82 +215,39 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
   if (!splitError.empty()) return Fail(splitError);
   if (others.empty()) return Fail("no command given");
 
-  const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs),
-                                 [&](const VerbRow& v) { return others[0] == v.word; });
-  if (verb == std::end(kVerbs))
-    return Fail("unknown command " + Quoted(others[0]) +
-                " (commands: proof, print, preview, testprint, codes, state, sheet)");
+  const CommandRow* verb = FindCommand(others[0]);
+  if (verb == nullptr)
+    return Fail("unknown command " + Quoted(others[0]) + " (commands: " + CommandList() + ")");
   KxopCommand& command = parsed.command;
   command.verb = verb->verb;
   const std::vector<std::string> rest(others.begin() + 1, others.end());
-  const std::string takes = std::string(verb->word) + " takes " + verb->arguments;
-  if (rest.size() > verb->mostArguments)
-    return Fail("unexpected argument " + Quoted(rest[verb->mostArguments]) + ": " + takes);
-  if (rest.size() < verb->fewestArguments) return Fail(takes);
+  const std::string takes = std::string(verb->word) + " takes " + verb->takes;
+  if (rest.size() > verb->most)
+    return Fail("unexpected argument " + Quoted(rest[verb->most]) + ": " + takes);
+  if (rest.size() < verb->fewest) return Fail(takes);
 
-  unsigned given = 0;
+  bool changed = false;
+  bool kindGiven = false;
   for (const GivenOption& option : options) {
-    if ((verb->allowed & option.row->option) == 0)
-      return Fail(std::string(verb->word) + " does not take " + option.row->name);
+    if (!Takes(*option.row, verb->word, false))
+      return Fail(std::string(verb->word) + " does not take " + option.row->spelling);
     const std::string error = Apply(*option.row, option.value, command);
     if (!error.empty()) return Fail(error);
-    given |= option.row->option;
+    changed = changed || option.row->name == OptionName::Changed;
+    kindGiven = kindGiven || option.row->name == OptionName::Kind;
   }
-  for (const OptionRow& row : kOptions)
-    if ((verb->required & row.option) != 0 && (given & row.option) == 0)
-      return Fail(std::string(verb->word) + " needs " + row.name);
+  // A changed-glyph proof prints a contrast sheet unless told otherwise.
+  if (changed && !kindGiven) command.kind = *ParseSheetKind("contrast");
+  if (const auto missing = MissingOption(options, verb->word, changed))
+    return Fail(std::string(verb->word) + " needs " + *missing);
 
   if (command.verb == Verb::Print) command.jobFile = rest[0];
-  if (command.verb == Verb::Proof || command.verb == Verb::Codes || command.verb == Verb::Sheet)
-    command.files = rest;
+  if (command.verb != Verb::Print) command.files = rest;
+  if (command.changed && (command.files.size() != 1 || command.refFile.empty()))
+    return Fail("proof --changed takes one NEW font or glyph file and --ref OLD");
+  if (command.changed && command.kind != *ParseSheetKind("contrast"))
+    return Fail("proof --changed prints a contrast sheet, not --kind " + command.kindText);
   command.checkOnly = check;
   parsed.ok = true;
   return parsed;
-}
-
-std::string KxopUsage() {
-  return "usage: kxop COMMAND [OPTIONS]\n"
-         "\n"
-         "  proof FILE... --kind KIND [--ref FILE] [--codes FILE] [--copies N] [--pages FROM-TO]\n"
-         "        [--landscape] [--size TENTHS]\n"
-         "      Prints glyph files (" +
-         GlyphFileExtensions() +
-         ") on sheets of one kind: puts\n"
-         "      copies of them into the input directory, writes the job description and runs it.\n"
-         "      Your files stay as they are. --ref: a reference font (" +
-         FontFileExtensions() +
-         ") or glyph file;\n"
-         "      --codes: a code list file, the codes a bold-and-thin sheet prints; --size: the\n"
-         "      font size in tenths of a point (default 240).\n"
-         "  print JOB.xml|-\n"
-         "      Runs a job description. The job consumes the glyph files and reference fonts it\n"
-         "      prints from the input directory " +
-         kInputDirectory +
-         " when it succeeds.\n"
-         "  preview --kind KIND --out DIR [--params FILE] [--dpi N] [--paper A4|A3|Letter]\n"
-         "        [--landscape]\n"
-         "      Draws one sheet into PNG pages, DIR\\page-KIND-001.png and on (--dpi default "
-         "150).\n"
-         "  testprint --kind KIND [--params FILE]\n"
-         "      Prints one sheet as the document \"Testing\" (not multi-contrast).\n"
-         "  codes FILE\n"
-         "      Prints the codes a job reads from a code list file.\n"
-         "  state\n"
-         "      Prints the sample printer's state.\n"
-         "  sheet FILE\n"
-         "      Prints a sheet of kxop's own that no sheet kind of the DLL makes (the changed\n"
-         "      glyphs captioned and magnified, written by kxop changes --sheet) on the default\n"
-         "      printer, as the document \"kxop sheet NAME\".\n"
-         "\n"
-         "KIND is a number or a name:\n"
-         "  " +
-         SheetKindList() +
-         ".\n"
-         "Options may stand anywhere, as --name VALUE or --name=VALUE; --params FILE holds\n"
-         "sample parameters as a job description does (root.* keys), in UTF-8 or GBK.\n"
-         "--help prints this, --version the version; --check checks the command line and\n"
-         "runs nothing.\n"
-         "\n"
-         "Exit status: 0 success; 1 the job or the DLL failed, or nothing came of it;\n"
-         "2 a usage error (command line, a file named on it that cannot be read).\n";
 }

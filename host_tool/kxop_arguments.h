@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-enum class Verb { Help, Version, Preview, TestPrint, Print, Proof, Codes, State, Sheet };
+#include "kxop_commands.h"
 
 struct Paper {
   const char* name;
@@ -30,7 +30,16 @@ struct KxopCommand {
   std::int32_t firstPage = 1;  // proof
   std::int32_t lastPage = 999;  // proof
   std::int32_t size = 240;      // proof: tenths of a point
-  bool checkOnly = false;       // --check: the command line is checked, nothing run
+  // proof of fonts: the glyph maker's and the review's options, as given
+  // (they check them): the member of collections, the instance of variable
+  // fonts (--instance NAME, --axis TAG=V,...), the codes asked for.
+  std::string index = "0";
+  std::vector<std::string> variation;
+  std::string kindText;  // --kind as given, for messages
+  // proof --changed: the changed glyphs of NEW against --ref OLD.
+  bool changed = false;
+  std::vector<std::string> changeOptions;  // --old-index, --threshold, --min-change, --sort
+  bool checkOnly = false;                  // --check: the command line is checked, nothing run
 };
 
 struct ParsedArguments {
@@ -43,9 +52,6 @@ struct ParsedArguments {
 // as "--name value" or "--name=value", "--" before arguments that start with
 // a dash; --help and --version win over everything else.
 ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments);
-
-// The text of --help: commands, options, kinds and exit statuses.
-std::string KxopUsage();
 
 // Exit statuses.
 constexpr int kExitSuccess = 0;

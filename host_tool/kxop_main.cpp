@@ -3,15 +3,19 @@
 // test-prints or asks the printer's state.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "code_lines.h"
+#include "changed_proof.h"
+#include "codes_command.h"
 #include "console_text.h"
 #include "diagnostics_log.h"
+#include "font_proof.h"
 #include "host_files.h"
 #include "job_check.h"
 #include "job_runner.h"
@@ -23,11 +27,23 @@
 #include "params_file.h"
 #include "preview_command.h"
 #include "proof_command.h"
+#include "proof_tools.h"
 #include "sheet_command.h"
 #include "vocabulary/default_directories.h"
 #include "vocabulary/sheet_kinds.h"
 
 namespace {
+
+// Ctrl-C, Ctrl-Break or closing the console end kxop at once, after the
+// handlers installed later (StagedCopies') did their part, and never with
+// status 0: the system's own handler ends the process with ExitProcess,
+// which runs the modules' detach code after stopping the job's threads
+// wherever they were (holding the heap's lock, say), and under Wine it
+// exits with status 0, as if the job had succeeded.
+BOOL WINAPI EndOnConsoleEvent(DWORD) {
+  TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
+}
 
 int UsageError(const std::wstring& message) {
   Say(message);
@@ -96,21 +112,6 @@ int RunPrint(const OutputPrint& dll, const KxopCommand& command) {
   return status;
 }
 
-// The codes as a job reads them, in hexadecimal, one a line.
-int PrintCodes(const std::string& file) {
-  const auto bytes = ReadFileBytes(FromAnsi(file));
-  if (!bytes) return UsageError(L"cannot read " + FromAnsi(file));
-  if (const auto note = CodeListEncodingNote(*bytes))
-    Warn(FromAnsi(file) + L": " + FromAnsi(*note));
-  const std::string lines = CodeLines(*bytes);
-  if (lines.empty()) {
-    Say(FromAnsi(file) + L" gives no codes (one hexadecimal code a line, or text)");
-    return kExitFailed;
-  }
-  WriteText(stdout, FromAnsi(lines));
-  return kExitSuccess;
-}
-
 int Run(const KxopCommand& command) {
   if (command.verb == Verb::Help) {
     WriteText(stdout, FromAnsi(KxopUsage()));
@@ -144,6 +145,9 @@ int Run(const KxopCommand& command) {
     case Verb::TestPrint:
       return TestPrint(dll, command, params);
     case Verb::Proof:
+      if (command.changed) return RunChangedProof(dll, command);
+      if (std::any_of(command.files.begin(), command.files.end(), IsProofFont))
+        return RunFontProof(dll, command);
       return RunProof(dll, command);
     case Verb::Print:
       return RunPrint(dll, command);
@@ -164,21 +168,39 @@ int Run(const KxopCommand& command) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const ParsedArguments parsed =
-      ParseKxopArguments(std::vector<std::string>(argv + 1, argv + argc));
+// Routes the reviewer's commands to kxop_review.exe, beside this program,
+// and runs every other command here.
+int RunArguments(const std::vector<std::string>& arguments) {
+  const CommandRow* row = arguments.empty() ? nullptr : FindCommand(arguments[0]);
+  if (row != nullptr && row->program == Program::review) return RunReviewCommand(arguments);
+  const ParsedArguments parsed = ParseKxopArguments(arguments);
   if (!parsed.ok) {
     Say(FromAnsi(parsed.error));
     Say(L"try kxop --help");
     return kExitUsage;
   }
   if (parsed.command.checkOnly) return kExitSuccess;
-  try {
-    return Run(parsed.command);
-  } catch (const std::exception& error) {
-    Say(FromAnsi(error.what()));
-    return kExitFailed;
-  }
+  return Run(parsed.command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SetConsoleCtrlHandler(EndOnConsoleEvent, TRUE);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // Every command runs on a thread of its own while this one only waits: Wine
+  // hands Ctrl-C (SIGINT) to the main thread first and starts the console's
+  // handlers from within its signal handler, which deadlocks on a thread it
+  // interrupted inside the C library's allocator (FreeType's, as a font is
+  // loaded for printing); a waiting thread holds no such lock.
+  int status = kExitFailed;
+  std::thread worker([&] {
+    try {
+      status = RunArguments(arguments);
+    } catch (const std::exception& error) {
+      Say(FromAnsi(error.what()));
+    }
+  });
+  worker.join();
+  return status;
 }

@@ -3,8 +3,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <vector>
+
+#include "copy_journal.h"
 
 namespace {
 
@@ -19,15 +22,26 @@ std::vector<std::wstring>& Paths() {
   return paths;
 }
 
+std::unique_ptr<CopyJournal>& Journal() {
+  static std::unique_ptr<CopyJournal> journal;
+  return journal;
+}
+
 void RemoveAll() {
   const std::lock_guard<std::mutex> hold(Guard());
-  for (const std::wstring& path : Paths()) DeleteFileW(path.c_str());
+  bool left = false;
+  // A copy the job still holds open stays; the journal keeps its name.
+  for (const std::wstring& path : Paths())
+    if (!DeleteFileW(path.c_str()) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+      left = true;
   Paths().clear();
+  if (left && Journal()) Journal()->Keep();
+  Journal().reset();
 }
 
 BOOL WINAPI RemoveOnConsoleEnd(DWORD) {
   RemoveAll();
-  return FALSE;  // the system's own handler ends the process
+  return FALSE;  // the handlers installed before end the process
 }
 
 bool CopyReplacing(const wchar_t* from, const wchar_t* to) {
@@ -37,6 +51,10 @@ bool CopyReplacing(const wchar_t* from, const wchar_t* to) {
 }  // namespace
 
 StagedCopies::StagedCopies(CopyFunction copy) : copy_(copy ? copy : CopyReplacing) {
+  {
+    const std::lock_guard<std::mutex> hold(Guard());
+    Journal() = std::make_unique<CopyJournal>();
+  }
   SetConsoleCtrlHandler(RemoveOnConsoleEnd, TRUE);
 }
 
@@ -47,7 +65,7 @@ StagedCopies::~StagedCopies() {
 
 bool StagedCopies::Add(const std::wstring& from, const std::wstring& to) {
   // The name is taken first, so that only a file of ours is ever removed,
-  // and recorded before the copy writes into it.
+  // and written down before the copy writes into it.
   HANDLE made = CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (made == INVALID_HANDLE_VALUE) return false;
@@ -55,6 +73,7 @@ bool StagedCopies::Add(const std::wstring& from, const std::wstring& to) {
   {
     const std::lock_guard<std::mutex> hold(Guard());
     Paths().push_back(to);
+    if (Journal()) Journal()->Record(to);
   }
   if (copy_(from.c_str(), to.c_str())) return true;
   const std::lock_guard<std::mutex> hold(Guard());

@@ -5,8 +5,10 @@
 
 // The copies kxop makes in the input directory, removed when this goes, and
 // also when Ctrl-C, Ctrl-Break, closing the console window or logging off
-// ends the process, which runs no destructor. One lives at a time; a job
-// that succeeds has already consumed some of them.
+// ends the process, which runs no destructor. What a killed run left (or a
+// copy the job held open at Ctrl-C) goes when the next one starts, with the
+// run's CopyJournal. One lives at a time; a job that succeeds has already
+// consumed some of them.
 class StagedCopies {
  public:
   // Copies from to to, replacing a file there; false when it fails.

@@ -18,6 +18,37 @@ make_run_folder() {
   ln -sfn "$OP_DRIVE_E" "$WINEPREFIX/dosdevices/e:"
 }
 
+# The virtual printer's port. Every document goes to a file of its own,
+# named so that names sort in printing order; written aside first so that
+# readers never see half a file, and kept aside as truncated when it stops
+# before its end (a job that was killed). With OP_SPOOL_HOLD naming a folder,
+# the port holds each document, once it has all of it, until the mark it
+# puts there is removed (at most two minutes): a test stops a job at a known
+# point of its printing. Written anew by every setup, in one step, since
+# other runs may be printing through it.
+write_capture() {
+  local capture="$OP_WINE_ROOT/spool-capture.sh"
+  cat > "$capture.$$" <<CAPTURE
+#!/bin/sh
+dir="\${OP_SPOOL_DIR:-$OP_SPOOL_DIR}"
+mkdir -p "\$dir"
+name="\$(date +%s%N)-\$\$"
+cat > "\$dir/.\$name.part"
+if [ -n "\${OP_SPOOL_HOLD:-}" ]; then
+  touch "\$OP_SPOOL_HOLD/\$name"
+  i=0
+  while [ -e "\$OP_SPOOL_HOLD/\$name" ] && [ \$i -lt 1200 ]; do sleep 0.1; i=\$((i + 1)); done
+fi
+if tail -c 256 "\$dir/.\$name.part" | grep -q '%%EOF'; then
+  mv "\$dir/.\$name.part" "\$dir/\$name.ps"
+else
+  mv "\$dir/.\$name.part" "\$dir/\$name.truncated"
+fi
+CAPTURE
+  chmod +x "$capture.$$"
+  if cmp -s "$capture.$$" "$capture"; then rm -f "$capture.$$"; else mv -f "$capture.$$" "$capture"; fi
+}
+
 make_prefix() {
   if ! locale -a 2>/dev/null | grep -qiE '^zh_CN\.utf-?8$'; then
     echo "wine-setup: the zh_CN.UTF-8 locale is missing; run scripts/install-deps.sh as root" >&2
@@ -42,24 +73,8 @@ make_prefix() {
   # The release carries the same replacements for users under Wine.
   sh "$here/../tools/wine_fonts/font_replacements.sh"
 
-  # Every document goes to a file of its own, named so that names sort in
-  # printing order; written aside first so that readers never see half a
-  # file, and kept aside as truncated when it stops before its end (a job
-  # that was killed).
-  cat > "$OP_WINE_ROOT/spool-capture.sh" <<CAPTURE
-#!/bin/sh
-dir="\${OP_SPOOL_DIR:-$OP_SPOOL_DIR}"
-mkdir -p "\$dir"
-name="\$(date +%s%N)-\$\$"
-cat > "\$dir/.\$name.part"
-if tail -c 256 "\$dir/.\$name.part" | grep -q '%%EOF'; then
-  mv "\$dir/.\$name.part" "\$dir/\$name.ps"
-else
-  mv "\$dir/.\$name.part" "\$dir/\$name.truncated"
-fi
-CAPTURE
-  chmod +x "$OP_WINE_ROOT/spool-capture.sh"
 
+  write_capture
   local ppd
   ppd="$(cd "$here/../tools/wine_printer" && pwd)/op_laserjet.ppd"
   wine "$OP_BIN_DIR/install_printer.exe" "$printer" "Z:${ppd//\//\\}" \
@@ -69,4 +84,5 @@ CAPTURE
 }
 
 [ -f "$stamp" ] || make_prefix
+write_capture
 if [ "${2:-}" = --fresh-run ]; then make_run_folder fresh; else make_run_folder; fi

@@ -1,6 +1,7 @@
 // kxop changes / kxop coverage: the reviewer's commands of kxop, which need
-// no printer and no DLL. scripts/kxop runs this native program for them;
-// FreeType reads and draws the glyphs.
+// no printer and no DLL. scripts/kxop runs this native program for them,
+// kxop.exe the Windows one beside it; FreeType reads and draws the glyphs.
+// Files are named in the ANSI code page, as the suite names them.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "ansi_path.h"
 #include "change_order.h"
 #include "change_sheet.h"
 #include "changed_glyphs.h"
@@ -16,7 +18,10 @@
 #include "glyph_comparison.h"
 #include "glyph_file.h"
 #include "glyph_version.h"
+#include "kxop_commands.h"
+#ifndef _WIN32
 #include "overlay_sheet.h"
+#endif
 #include "review_arguments.h"
 #include "review_report.h"
 #include "sheet_plot.h"
@@ -26,8 +31,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace review;
 
+#ifndef _WIN32
 // The codes are set in a URW font of Debian's fonts-urw-base35.
 constexpr const char* kLabelFont = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+#endif
+
+fs::path pathOf(const std::string& file) { return suite::pathFromAnsi(file.c_str()); }
 
 int fail(const std::string& message) {
   std::cerr << "kxop: " << message << '\n';
@@ -43,8 +52,8 @@ bool writeCodes(const fs::path& path, const std::vector<uint32_t>& codes) {
 // "all", a code list file that exists, else ranges.
 std::optional<CodeSelection> selectionOf(const std::string& codes, std::string& error) {
   std::error_code ignored;
-  if (codes != "all" && fs::is_regular_file(codes, ignored)) {
-    const std::optional<std::vector<uint32_t>> list = readCodeListFile(codes);
+  if (codes != "all" && fs::is_regular_file(pathOf(codes), ignored)) {
+    const std::optional<std::vector<uint32_t>> list = readCodeListFile(pathOf(codes));
     if (!list || list->empty()) {
       error = "the code list file " + codes + " holds no codes";
       return std::nullopt;
@@ -62,11 +71,11 @@ std::optional<CodeSelection> selectionOf(const std::string& codes, std::string& 
 bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& comparison,
                         const GlyphVersion& before, const GlyphVersion& after, std::string& error) {
   std::error_code ignored;
-  fs::create_directories(command.glyphs, ignored);
+  fs::create_directories(pathOf(command.glyphs), ignored);
   const fs::path old =
-      fs::path(command.glyphs) / ("old@" + fs::path(command.oldFile).filename().string() + ".vecx");
+      pathOf(command.glyphs) / ("old@" + fs::path(command.oldFile).filename().string() + ".vecx");
   const fs::path now =
-      fs::path(command.glyphs) / ("new@" + fs::path(command.newFile).filename().string() + ".vecx");
+      pathOf(command.glyphs) / ("new@" + fs::path(command.newFile).filename().string() + ".vecx");
   std::string written;
   for (const auto& [path, set] : {std::pair{old, changedGlyphs(comparison, Side::Old, before)},
                                   {now, changedGlyphs(comparison, Side::New, after)}}) {
@@ -104,10 +113,10 @@ int changes(const ChangesCommand& command) {
     return 2;
   }
   const std::optional<GlyphVersion> before =
-      GlyphVersion::open(command.oldFile, command.oldIndex, error);
+      GlyphVersion::open(pathOf(command.oldFile), command.oldIndex, error);
   if (!before) return fail("OLD: " + error);
   const std::optional<GlyphVersion> after =
-      GlyphVersion::open(command.newFile, command.newIndex, error);
+      GlyphVersion::open(pathOf(command.newFile), command.newIndex, error);
   if (!after) return fail("NEW: " + error);
   ComparisonSettings settings;
   settings.threshold = command.threshold;
@@ -120,7 +129,7 @@ int changes(const ChangesCommand& command) {
             << changesSummary(comparison);
   std::vector<uint32_t> codes;
   for (const ChangedGlyph& glyph : comparison.changed) codes.push_back(glyph.code);
-  if (!writeCodes(command.out, codes)) return fail("cannot write " + command.out);
+  if (!writeCodes(pathOf(command.out), codes)) return fail("cannot write " + command.out);
   std::cout << "code list: " << command.out << '\n';
   const bool anything =
       !comparison.changed.empty() || !comparison.added.empty() || !comparison.removed.empty();
@@ -137,6 +146,7 @@ int changes(const ChangesCommand& command) {
     else if (!writeSheet(command.sheet, comparison, *before, *after))
       return fail("cannot write " + command.sheet);
   }
+#ifndef _WIN32  // kxop's table gives --overlay on Linux only
   if (!command.overlay.empty()) {
     if (comparison.changed.empty()) {
       std::cout << "overlay: none, no glyph changed\n";
@@ -149,6 +159,7 @@ int changes(const ChangesCommand& command) {
       std::cout << "overlay: " << command.overlay << '\n';
     }
   }
+#endif
   return 0;
 }
 
@@ -159,7 +170,7 @@ int coverage(const CoverageCommand& command) {
   } else if (const Repertoire* builtIn = builtInRepertoire(command.repertoire)) {
     repertoires.push_back(*builtIn);
   } else {
-    const std::optional<std::vector<uint32_t>> codes = readCodeListFile(command.repertoire);
+    const std::optional<std::vector<uint32_t>> codes = readCodeListFile(pathOf(command.repertoire));
     if (!codes) {
       std::cerr << "kxop: --repertoire " << command.repertoire
                 << " is neither gb2312, 7016, 7075 nor a readable code list file\n";
@@ -169,14 +180,15 @@ int coverage(const CoverageCommand& command) {
     repertoires.push_back({fs::path(command.repertoire).stem().string(), *codes});
   }
   std::string error;
-  const std::optional<GlyphVersion> font = GlyphVersion::open(command.font, command.index, error);
+  const std::optional<GlyphVersion> font =
+      GlyphVersion::open(pathOf(command.font), command.index, error);
   if (!font) return fail(error);
   for (const Repertoire& repertoire : repertoires) {
     const Coverage covered = coverageOf(font->codes(), repertoire.codes);
-    const fs::path missing = fs::path(command.outDir) / ("missing-" + repertoire.name + ".txt");
+    const fs::path missing = pathOf(command.outDir) / ("missing-" + repertoire.name + ".txt");
     if (!writeCodes(missing, covered.missing)) return fail("cannot write " + missing.string());
     // What a proof of the library sheet needs glyphs of.
-    const fs::path present = fs::path(command.outDir) / ("mapped-" + repertoire.name + ".txt");
+    const fs::path present = pathOf(command.outDir) / ("mapped-" + repertoire.name + ".txt");
     if (!writeCodes(present, covered.present)) return fail("cannot write " + present.string());
     std::cout << coverageLine(repertoire.name, covered) << "  missing codes: " << missing.string()
               << '\n';
@@ -190,7 +202,7 @@ int main(int argc, char** argv) {
   const ReviewArguments parsed =
       parseReviewArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok) {
-    std::cerr << "kxop: " << parsed.error << '\n' << reviewUsage();
+    std::cerr << "kxop: " << parsed.error << '\n' << KxopUsage();
     return 2;
   }
   try {
@@ -200,7 +212,7 @@ int main(int argc, char** argv) {
       case ReviewVerb::Coverage:
         return coverage(parsed.coverage);
       case ReviewVerb::Help:
-        std::cout << reviewUsage();
+        std::cout << KxopUsage();
         return 0;
     }
   } catch (const std::exception& exception) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "kxop_commands.h"
+
 namespace review {
 
 namespace {
@@ -37,7 +39,20 @@ bool parseOrder(const std::string& text, ChangeOrder& order) {
 
 using Setter = std::function<bool(const std::string&)>;
 
-// Splits options from operands; each option takes a value.
+// The options kxop's table gives the command here: on Linux also what only
+// scripts/kxop has.
+bool takesOption(const std::string& command, const std::string& name) {
+#ifdef _WIN32
+  constexpr bool kOnLinux = false;
+#else
+  constexpr bool kOnLinux = true;
+#endif
+  const OptionRow* row = FindOption(name);
+  return row != nullptr && Takes(*row, command, kOnLinux);
+}
+
+// Splits options from operands; each option takes a value. The options are
+// those of kxop's table; setters say what each does with its value.
 bool parseOptions(const std::vector<std::string>& arguments,
                   const std::map<std::string, Setter>& options, std::vector<std::string>& operands,
                   std::string& error) {
@@ -50,7 +65,7 @@ bool parseOptions(const std::vector<std::string>& arguments,
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const auto option = options.find(name);
-    if (option == options.end()) {
+    if (!takesOption(arguments[0], name) || option == options.end()) {
       error = "unknown option " + name + " for " + arguments[0];
       return false;
     }
@@ -146,44 +161,6 @@ ReviewArguments parseReviewArguments(const std::vector<std::string>& arguments) 
     parsed.error = "unknown command " + arguments[0];
   }
   return parsed;
-}
-
-std::string reviewUsage() {
-  return "usage: kxop changes OLD NEW [--codes RANGES|FILE|all] [--out FILE] [--threshold N]\n"
-         "                            [--min-change UNITS] [--sort size|code] [--overlay "
-         "FILE.png]\n"
-         "                            [--glyphs DIR] [--sheet FILE] [--index N] [--old-index N]\n"
-         "       kxop coverage FONT [--repertoire gb2312|7016|7075|FILE] [--index N] [--out DIR]\n"
-         "\n"
-         "changes  compares the glyphs of every code both versions map (fonts: TTF, OTF, a TTC "
-         "face\n"
-         "         by --index; or glyph and library files) and writes the codes of the changed "
-         "ones\n"
-         "         as a code list file for a job's codesFile (default out/changes/changed.txt).\n"
-         "         A glyph has changed when its outline differs and, drawn at 600 dpi and 120 pt,\n"
-         "         more than N pixels differ (default " +
-         std::to_string(kDefaultThreshold) +
-         "), and its advance, side bearings or vertical\n"
-         "         metrics changed when they differ by a unit. Each code is told by kind "
-         "(outline,\n"
-         "         metrics, both, swapped with, moved from, added, removed) and degree (the "
-         "largest\n"
-         "         distance between the outlines in font units, the area where they differ in\n"
-         "         thousandths of the em square). --min-change UNITS leaves out smaller changes;\n"
-         "         --sort size lists (and writes) the largest first, --sort code (the default) in\n"
-         "         code order. --overlay draws the changed glyphs one over\n"
-         "         the other: red the old one only, blue the new one only, black both.\n"
-         "         --glyphs writes the changed, added and removed glyphs of each version as\n"
-         "         DIR/old@OLD.vecx and DIR/new@NEW.vecx (OLD and NEW their file names), for a\n"
-         "         contrast sheet of them (a version with no outline among them is not written).\n"
-         "         --sheet writes kxop's own sheet of them for kxop sheet: each captioned with "
-         "its\n"
-         "         kind and degree, old and new outlines, where they differ framed and magnified.\n"
-         "coverage counts the codes of each library repertoire (or of a code list file) the font\n"
-         "         maps and writes the missing ones to DIR/missing-NAME.txt (default "
-         "out/coverage).\n"
-         "RANGES   hexadecimal codes and ranges: 4E00-4FFF,3000-303F; a FILE is a code list file.\n"
-         "Exit status: 0 done, 1 a file could not be read or written, 2 a usage error.\n";
 }
 
 }  // namespace review

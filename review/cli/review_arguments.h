@@ -45,6 +45,4 @@ struct ReviewArguments {
 // "--name value" or "--name=value".
 ReviewArguments parseReviewArguments(const std::vector<std::string>& arguments);
 
-std::string reviewUsage();
-
 }  // namespace review

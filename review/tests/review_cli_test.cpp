@@ -9,6 +9,7 @@
 #include "glyph_file.h"
 #include "job/code_list_reader.h"
 #include "job/job_directories.h"
+#include "kxop_commands.h"
 #include "platform/native/memory_machine.h"
 #include "review_arguments.h"
 #include "review_fixtures.h"
@@ -19,6 +20,17 @@ namespace {
 
 using namespace review;
 using namespace review_fixtures;
+
+// Every option kxop's table gives changes and coverage has its setter.
+TEST(ReviewArguments, EveryOptionOfTheTableIsTaken) {
+  for (const OptionRow& option : KxopOptionRows())
+    for (const char* word : {"changes", "coverage"}) {
+      if (!Takes(option, word, true)) continue;
+      const ReviewArguments parsed =
+          parseReviewArguments({word, "a.ttf", "b.ttf", option.spelling, "1"});
+      EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << parsed.error;
+    }
+}
 
 TEST(ReviewArguments, CommandLines) {
   const struct {
@@ -338,7 +350,7 @@ TEST(ReviewProgram, ExitStatusesNameTheCause) {
     int status;
     std::string message;
   } cases[] = {
-      {"--help", 0, "usage: kxop changes OLD NEW"},
+      {"--help", 0, "usage: kxop COMMAND [OPTIONS]\n"},
       {"changes " + old, 2, "kxop: changes needs OLD and NEW\nusage:"},
       {"changes " + old + " " + old + " --codes 4E00-", 2,
        "kxop: --codes: bad codes \"4E00-\": the range 4E00- lacks a code, and no code list file "

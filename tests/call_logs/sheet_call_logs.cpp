@@ -19,6 +19,7 @@
 #include "entry/preview.h"
 #include "grid_sheet.h"
 #include "recording_surface.h"
+#include "sheet_makers.h"
 #include "sheet_run.h"
 #include "sheets/kx_bold_and_thin_sample.h"
 #include "sheets/kx_contrast_sample.h"
@@ -113,46 +114,13 @@ class TracingSurface : public RecordingSurface {
   std::vector<std::string> trace_;
 };
 
-using Create = std::function<std::unique_ptr<KX_BaseSample>()>;
-
 struct KindCase {
   std::string name;
-  Create create;
+  CreateSheet create;
   bool ownCodes;  // the library sheet replaces any list given
 };
 
-template <class Sheet>
-std::unique_ptr<KX_BaseSample> Make() {
-  return std::make_unique<Sheet>();
-}
-
-template <class Sheet>
-Create WithFaces(FaceList faces) {
-  return [faces] {
-    auto sheet = std::make_unique<Sheet>();
-    sheet->SetRefFontNames(faces);
-    return std::unique_ptr<KX_BaseSample>(std::move(sheet));
-  };
-}
-
-template <class Sheet>
-Create WithTitle(std::u16string title) {
-  return [title] {
-    std::unique_ptr<KX_BaseSample> sheet = std::make_unique<Sheet>();
-    sheet->SetTitle(title);
-    return sheet;
-  };
-}
-
-Create TextWithLineStarts() {
-  return [] {
-    auto sheet = std::make_unique<KX_TextSample>();
-    sheet->SetSecondCodes({0x4E05, 0x4E20, 0x4E21, 0x20001});
-    return std::unique_ptr<KX_BaseSample>(std::move(sheet));
-  };
-}
-
-Create Grid(bool useIndexCodes, std::u16string title) {
+CreateSheet Grid(bool useIndexCodes, std::u16string title) {
   return [=] {
     std::unique_ptr<KX_BaseSample> sheet = std::make_unique<GridSheet>(useIndexCodes);
     sheet->SetTitle(title);

@@ -52,6 +52,45 @@ TEST(KxopArguments, ProofTakesFilesAndTheSheetsSettings) {
   EXPECT_EQ(onePage.command.size, 240);
 }
 
+// Fonts take the glyph maker's options, passed on as given; a changed-glyph
+// proof prints a contrast sheet without --kind.
+TEST(KxopArguments, ProofOfFontsTakesTheMakersAndTheReviewsOptions) {
+  const ParsedArguments fonts =
+      Parse({"proof", "a.ttc", "--index", "2", "--kind", "list", "--instance", "Bold", "--axis",
+             "wght=700", "--codes", "4E00-4E3F"});
+  ASSERT_TRUE(fonts.ok) << fonts.error;
+  EXPECT_EQ(fonts.command.index, "2");
+  EXPECT_EQ(fonts.command.variation,
+            (std::vector<std::string>{"--instance", "Bold", "--axis", "wght=700"}));
+  EXPECT_EQ(fonts.command.codesFile, "4E00-4E3F");
+  EXPECT_FALSE(fonts.command.changed);
+
+  const ParsedArguments changed = Parse({"proof", "new.ttf", "--ref", "old.ttf", "--changed",
+                                         "--old-index=1", "--sort", "size", "--copies", "2"});
+  ASSERT_TRUE(changed.ok) << changed.error;
+  EXPECT_TRUE(changed.command.changed);
+  EXPECT_EQ(changed.command.kind, 2);
+  EXPECT_EQ(changed.command.changeOptions,
+            (std::vector<std::string>{"--old-index", "1", "--sort", "size"}));
+  EXPECT_EQ(changed.command.copies, 2);
+  EXPECT_TRUE(Parse({"proof", "n.ttf", "--ref", "o.ttf", "--changed", "--kind", "Contrast"}).ok);
+
+  const std::pair<std::vector<std::string>, const char*> refused[] = {
+      {{"proof", "n.ttf", "--changed"},
+       "proof --changed takes one NEW font or glyph file and --ref OLD"},
+      {{"proof", "n.ttf", "m.ttf", "--ref", "o.ttf", "--changed"},
+       "proof --changed takes one NEW font or glyph file and --ref OLD"},
+      {{"proof", "n.ttf", "--ref", "o.ttf", "--changed", "--kind", "list"},
+       "proof --changed prints a contrast sheet, not --kind list"},
+      {{"preview", "--kind", "1", "--out", "o", "--index", "1"}, "preview does not take --index"},
+  };
+  for (const auto& [arguments, error] : refused) {
+    const ParsedArguments parsed = Parse(arguments);
+    EXPECT_FALSE(parsed.ok) << error;
+    EXPECT_EQ(parsed.error, error);
+  }
+}
+
 TEST(KxopArguments, OtherCommands) {
   EXPECT_EQ(Parse({"state"}).command.verb, Verb::State);
   const ParsedArguments print = Parse({"print", "-"});
@@ -95,7 +134,8 @@ TEST(KxopArguments, BadArgumentsSayWhatIsWrong) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{}, "no command given"},
       {{"frobnicate"},
-       "unknown command 'frobnicate' (commands: proof, print, preview, testprint, codes, state, sheet)"},
+       "unknown command 'frobnicate' (commands: proof, print, preview, testprint, codes, state, "
+       "sheet, changes, coverage)"},
       {{"state", "x"}, "unexpected argument 'x': state takes no arguments"},
       {{"print"}, "print takes one job description file, or - for standard input"},
       {{"print", "a.xml", "b.xml"},
@@ -130,6 +170,20 @@ TEST(KxopArguments, BadArgumentsSayWhatIsWrong) {
     EXPECT_FALSE(parsed.ok) << error;
     EXPECT_EQ(parsed.error, error);
   }
+}
+
+// Every option the table gives a command of kxop.exe reaches that command:
+// a value it refuses is named as such, never as an option it lacks.
+TEST(KxopArguments, EveryOptionOfTheTableIsTaken) {
+  for (const OptionRow& option : KxopOptionRows())
+    for (const char* word : {"proof", "print", "preview", "testprint", "codes", "state", "sheet"}) {
+      if (!Takes(option, word, false)) continue;
+      std::vector<std::string> arguments = {word, "a.vec", option.spelling};
+      if (option.takesValue()) arguments.push_back("1");
+      const ParsedArguments parsed = Parse(arguments);
+      EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << parsed.error;
+      EXPECT_EQ(parsed.error.find("does not take"), std::string::npos) << parsed.error;
+    }
 }
 
 TEST(KxopArguments, PaperPixelsAtTheResolution) {

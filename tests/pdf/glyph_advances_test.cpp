@@ -50,8 +50,8 @@ struct OwnFace {
   }
 };
 
-std::vector<std::int32_t> OneByOne(FT_Face face, std::int32_t ppem) {
-  std::vector<std::int32_t> advances;
+std::vector<GlyphAdvance> OneByOne(FT_Face face, std::int32_t ppem) {
+  std::vector<GlyphAdvance> advances;
   EXPECT_EQ(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem)), 0);
   for (long glyph = 0; glyph < face->num_glyphs; ++glyph)
     advances.push_back(LoadedAdvance(face, static_cast<std::uint32_t>(glyph)));
@@ -64,9 +64,13 @@ TEST(GlyphAdvances, AllAtOnceEqualOneByOneAtEverySize) {
     const std::string bytes = ManyGlyphFont(count);
     OwnFace measured(bytes), reference(bytes);
     for (const std::int32_t ppem : {13, 38, 200}) {
-      const std::vector<std::int32_t> expected = OneByOne(reference.face, ppem);
-      EXPECT_EQ(GlyphAdvances(bytes, measured.face, ppem), expected)
-          << count << " glyphs at " << ppem;
+      const std::vector<GlyphAdvance> expected = OneByOne(reference.face, ppem);
+      const std::vector<GlyphAdvance> all = GlyphAdvances(bytes, measured.face, ppem);
+      ASSERT_EQ(all.size(), expected.size()) << count << " glyphs at " << ppem;
+      for (std::size_t glyph = 0; glyph < all.size(); ++glyph) {
+        EXPECT_EQ(all[glyph].measured, expected[glyph].measured) << glyph << " at " << ppem;
+        EXPECT_EQ(all[glyph].design, expected[glyph].design) << glyph << " at " << ppem;
+      }
     }
   }
 }
@@ -78,14 +82,15 @@ TEST(GlyphAdvances, AProofsFontIsMeasuredAsAnyOther) {
       PdfFace::FromBytes(bytes, std::vector<std::uint32_t>(2000, 0x41));
   const std::shared_ptr<PdfFace> other = PdfFace::FromBytes(bytes, {});
   for (const std::int32_t height : {-38, -200}) {
-    const std::vector<std::int32_t> expected = OneByOne(reference.face, -height);
+    const std::vector<GlyphAdvance> expected = OneByOne(reference.face, -height);
     for (const bool bold : {false, true}) {
       const PdfFace::Size size = proof->SizeForHeight(height, bold ? 700 : 400);
       for (std::uint32_t glyph : {0u, 1u, 999u, 2000u, 2001u}) {
-        const std::int32_t wanted =
-            (glyph < expected.size() ? expected[glyph] : 0) + (bold ? 1 : 0);
-        EXPECT_EQ(proof->Advance(glyph, size), wanted) << glyph << " at " << height;
-        EXPECT_EQ(other->Advance(glyph, size), wanted) << glyph << " at " << height;
+        const GlyphAdvance wanted = glyph < expected.size() ? expected[glyph] : GlyphAdvance{};
+        for (const std::shared_ptr<PdfFace>& face : {proof, other}) {
+          EXPECT_EQ(face->Advance(glyph, size), wanted.measured + (bold ? 1 : 0)) << glyph;
+          EXPECT_EQ(face->DesignAdvance(glyph, size), wanted.design) << glyph;
+        }
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "font_writer.h"
@@ -86,7 +87,7 @@ TEST(PdfSurface, MeasuresFontsAsGdiDoes) {
   for (const HeightRow& row : kHeights) {
     OneFace faces(
         PdfFace::FromBytes(SquareFont(row.em, row.ascender, row.descender, row.advance), {}));
-    PdfSurface surface(faces, 4758, 6817);
+    PdfSurface surface(faces, 4758, 6816);
     surface.UseFont(surface.CreateHeightFont(row.height, row.weight, 0, u"Square"));
     const SurfaceSize size = surface.MeasureText(u"\u4E00\u4E00", 2);
     EXPECT_EQ(size.cx, 2 * row.width) << row.name;
@@ -96,18 +97,35 @@ TEST(PdfSurface, MeasuresFontsAsGdiDoes) {
 
 TEST(PdfSurface, PointFontsAreSizedForSixHundredDpi) {
   OneFace faces(PdfFace::FromBytes(SquareFont(1000, 880, -120, 1000), {}));
-  PdfSurface surface(faces, 4758, 6817);
+  PdfSurface surface(faces, 4758, 6816);
   surface.UseFont(surface.CreatePointFont(240, u"Square"));  // 24 pt = 1/3 inch
   EXPECT_EQ(surface.MeasureText(u"\u4E00", 1).cx, 200);
   surface.UseFont(surface.CreatePointFont(90, u"Square"));  // 75 units, 1/8 inch
   EXPECT_EQ(surface.MeasureText(u"\u4E00", 1).cy, 75);
 }
 
+// GDI measures a text in whole units a glyph; the printer's font sets each
+// glyph after the one before at the font's own advance, so that is where
+// the PDF puts them: 512 of 1024 units at 75 ppem is 38 to GDI, 37.5 on paper.
+TEST(PdfSurface, GlyphsOfATextFollowTheFontsAdvancesTheMeasureIsGdis) {
+  OneFace faces(PdfFace::FromBytes(SquareFont(1024, 880, -144, 512), {}));
+  PdfSurface surface(faces, 4758, 6816);
+  surface.UseFont(surface.CreateHeightFont(-75, 0, 0, u"Square"));
+  EXPECT_EQ(surface.MeasureText(u"\u4E00\u4E00\u4E00", 3).cx, 3 * 38);
+  surface.StartPage();
+  surface.PutText(100, 200, u"\u4E00\u4E00\u4E00", 3);
+  ASSERT_EQ(surface.pages().size(), 1u);
+  ASSERT_EQ(surface.pages()[0].marks.size(), 1u);
+  const PdfText& text = std::get<PdfText>(surface.pages()[0].marks[0]);
+  EXPECT_EQ(text.offsets, (std::vector<double>{0.0, 37.5, 75.0}));
+  EXPECT_EQ(text.width, 3 * 38);
+}
+
 TEST(PrintableArea, IsThePrintersA4LessItsMargins) {
   // What the PostScript driver reports under Wine for the same PPD.
   const PrintableArea portrait = A4PrintableArea(false);
   EXPECT_EQ(portrait.unitsWide, 4758);
-  EXPECT_EQ(portrait.unitsHigh, 6817);
+  EXPECT_EQ(portrait.unitsHigh, 6816);  // 12 to 830 pt, each edge on the unit below
   EXPECT_EQ(portrait.dpi, 600);
   const PrintableArea landscape = A4PrintableArea(true);
   EXPECT_EQ(landscape.unitsWide, portrait.unitsHigh);
@@ -176,6 +194,33 @@ TEST_F(PdfFile, ClosedDocumentsPrintWithRealCodesWhereTheSheetPutThem) {
   EXPECT_NE(raw.find("(kept)"), std::string::npos) << "no outline entry of the document";
   EXPECT_NE(raw.find("(page 1: 9F8D)"), std::string::npos) << "no outline entry of the page";
   EXPECT_EQ(raw.find("(dropped)"), std::string::npos) << "an aborted document printed";
+}
+
+// A sheet draws any code it is given in the font's glyph for it; codes that
+// are not characters (a noncharacter, a lone surrogate, one past U+10FFFF)
+// must not stop the document, whose later pages still print.
+TEST_F(PdfFile, CodesThatAreNoCharactersPrintAndLeaveTheRestWhole) {
+  OneFace faces(PdfFace::FromBytes(SquareFont(1000, 880, -120, 1000), {}));
+  const std::u16string texts[] = {u"\uFFFF", u"\uFDD0", std::u16string(1, char16_t{0xD800}),
+                                  u"\U0010FFFF", u"\u4E00"};
+  {
+    PdfBook book(path, "codes");
+    PdfPrinter printer(book, faces);
+    std::unique_ptr<PrinterDocument> document;
+    ASSERT_EQ(Printer().openDocument(u"codes", 1, 999, false, document), 0);
+    DrawingSurface& surface = document->Surface();
+    surface.UseFont(surface.CreatePointFont(240, u"Square"));
+    for (const std::u16string& text : texts) {
+      surface.StartPage();
+      surface.PutText(1000, 2000, text.c_str(), static_cast<std::int32_t>(text.size()));
+      surface.EndPage();
+    }
+    EXPECT_EQ(document->Close(), 0);
+    EXPECT_EQ(book.Finish(), "");
+  }
+  const std::string info = Output("pdfinfo '" + path + "'");
+  EXPECT_NE(info.find("Pages:           5\n"), std::string::npos) << info;
+  EXPECT_NE(Output("pdftotext -f 5 -l 5 '" + path + "' -").find(u8"一"), std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from check_kxop_proof import Kxop, labelled_codes, text_of, TTF  # noqa: E402
 
 BITMAP_ONLY = "/usr/share/fonts/opentype/terminus/terminus-normal.otb"
+TYPE1 = "/usr/share/fonts/type1/urw-base35/P052-Roman.t1"
 
 
 class Case:
@@ -47,6 +48,9 @@ def cases(fixtures):
         Case("a glyf table past the end of the file: blank cells, with a warning",
              ["proof", f"{fixtures}/damaged.ttf", "--kind", "list"], 0,
              says=["all 5 glyphs taken are blank"], documents=1, codes=TTF),
+        Case("a PostScript Type 1 font proofs as the glyph maker reads it",
+             ["proof", TYPE1, "--kind", "list", "--codes", "41-45"], 0, documents=1,
+             says=["made P052 Roman.vecx"], codes=set(range(0x41, 0x46))),
         Case("a CFF reference prints beside the font",
              ["proof", ttf, "--kind", "contrast", "--ref", otf], 0, documents=1, codes=TTF),
         Case("a reference of blank glyphs only prints",
@@ -118,8 +122,9 @@ def run_case(kxop, case, out, build):
 
 def main(source, build, native, out):
     os.makedirs(out, exist_ok=True)
-    if not os.path.isfile(BITMAP_ONLY):
-        raise AssertionError(f"{BITMAP_ONLY} is missing: run scripts/install-deps.sh")
+    for font in (BITMAP_ONLY, TYPE1):
+        if not os.path.isfile(font):
+            raise AssertionError(f"{font} is missing: run scripts/install-deps.sh")
     kxop = Kxop(source, build, native, out)
     fixtures = os.path.join(source, "tests", "windows", "fixtures")
     failures = []

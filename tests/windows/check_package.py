@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "support"))
 from package_zip import make_zip, unzip  # noqa: E402
 
 MODULES = ["bin/output_print.dll", "bin/GlyphForge.dll", "bin/glyph_depot.dll", "bin/kxop.exe",
-           "wine/install_printer.exe"]
+           "bin/glyph_maker.exe", "bin/kxop_review.exe", "wine/install_printer.exe"]
 FILES = MODULES + [
     "include/output_print.h", "include/output_print_gdi.h", "include/output_print_gdi_shaping.h",
     "include/output_print_kind_rows.h", "include/output_print_result_rows.h",

@@ -3,12 +3,15 @@ of a fresh Wine prefix with none of the test environment's set-up, the
 README's steps run as they stand (its bat blocks in cmd, its Wine block in a
 shell), then kxop.exe --help, state, preview, proof of a glyph file and print
 of a job, each checked by its exit status, what it prints and what it made:
-PNG pages, spooled documents with their titles, pages and codes.
+PNG pages, spooled documents with their titles, pages and codes. Then what
+only fonts need: proofs of a font under a name outside ASCII (code page 936),
+of a collection's member against a CFF reference font, and the reviewer's
+changes and coverage, each answering as the Linux command does.
 
 Of its own the test maps drive E: to a folder (the Wine user's business) and
 routes the printer's port to a script that writes each document to a file.
 
-usage: check_package_user.py SOURCE_DIR BUILD_DIR
+usage: check_package_user.py SOURCE_DIR BUILD_DIR NATIVE_BUILD_DIR
 """
 import os
 import re
@@ -188,7 +191,133 @@ def run_commands(user, folder, source):
     check(status == 0 and "0 成功" in said, f"kxop state after the jobs: status {status}", said)
 
 
-def main(source, build):
+# Fonts of the fixtures under the names the commands give, a name outside
+# ASCII among them.
+FONTS = {"字体.ttf": "tests/windows/fixtures/proof.ttf",
+         "proof.ttc": "tests/windows/fixtures/proof.ttc",
+         "proof.otf": "tests/windows/fixtures/proof.otf",
+         "old.ttf": "review/tests/fixtures/old.ttf",
+         "new.ttf": "review/tests/fixtures/new.ttf"}
+# arguments, the documents it spools by title (none: it prints none), and
+# the environment it runs in: a proof split into jobs of two codes.
+FONT_COMMANDS = [
+    (["proof", "字体.ttf", "--kind", "list"], ["Proof TrueType Regular.vecx"], {}),
+    (["proof", "proof.ttc", "--index", "1", "--kind", "contrast", "--ref", "proof.otf",
+      "--codes", "7231-788D"], ["Proof Member One Regular #1.vecx"], {}),
+    (["proof", "字体.ttf", "--kind", "list"],
+     [f"Proof TrueType Regular part {n} of 3.vecx" for n in (1, 2, 3)],
+     {"OUTPUT_PRINT_CODES_PER_JOB": "2"}),
+    (["proof", "字体.ttf", "--kind", "library"], ["Proof TrueType Regular.vecx"], {}),
+    (["proof", "new.ttf", "--ref", "old.ttf", "--changed"],
+     ["new.ttf.vecx", "kxop sheet changes.sheet"], {}),
+    (["changes", "old.ttf", "new.ttf"], [], {}),
+    (["coverage", "字体.ttf", "--repertoire", "gb2312"], [], {}),
+]
+# Refusals: arguments and exit status; they say what scripts/kxop says.
+FONT_REFUSALS = [
+    (["proof", "missing.ttf", "--kind", "list"], 2),
+    (["proof", "proof.ttc", "--index", "9", "--kind", "list"], 1),
+    (["proof", "字体.ttf", "--kind", "list", "--codes", "4E00-"], 2),
+    (["proof", "字体.ttf", "--ref", "old.ttf", "--changed", "--kind", "list"], 2),
+]
+
+
+def linux_run(source, build, native, work, arguments, env, status=0):
+    """scripts/kxop on the same command and files: its standard output and
+    error."""
+    env = dict(os.environ, OUTPUT_PRINT_BUILD=build, OUTPUT_PRINT_NATIVE_BUILD=native, **env)
+    out = ["--out", "pdf"] if arguments[0] == "proof" else []
+    done = subprocess.run([os.path.join(source, "scripts", "kxop"), *arguments, *out], cwd=work,
+                          env=env, capture_output=True, timeout=300)
+    check(done.returncode == status, f"scripts/kxop {arguments}: status {done.returncode}",
+          done.stderr.decode("utf-8", "replace"))
+    return done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+def linux_answer(source, build, native, work, arguments, env):
+    """What scripts/kxop says: its standard output, and the lines of standard
+    error about the fonts."""
+    out, err = linux_run(source, build, native, work, arguments, env)
+    return answer_lines(out), font_lines(err)
+
+
+def exe_run(user, folder, arguments, env=None):
+    """kxop.exe's exit status, standard output and error."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        status = subprocess.run(["wine", os.path.join(folder, "bin", "kxop.exe"), *arguments],
+                                cwd=folder, env=dict(user.env, **(env or {})), stdout=out,
+                                stderr=err, timeout=300).returncode
+        out.seek(0)
+        err.seek(0)
+        return (status, out.read().decode("utf-8").replace("\r\n", "\n"),
+                err.read().decode("utf-8").replace("\r\n", "\n"))
+
+
+def refusal_lines(said):
+    """What a refusal says, less the help it points to, which is named after
+    the program the user ran."""
+    return [line for line in said.splitlines() if not line.startswith("kxop: try ")]
+
+
+def answer_lines(said):
+    """Standard output less the files a Linux proof wrote and the results of
+    the DLL's calls."""
+    return [line.replace("\\", "/") for line in said.splitlines()
+            if not re.match(r"(.*\.(pdf|png)|\d+ \S+|.* sent)$", line)]
+
+
+def font_lines(said):
+    return [line for line in said.splitlines()
+            if line.startswith(("glyph_maker:", "kxop: made ", "kxop: warning: "))
+            or " codes, more than one built font holds " in line]
+
+
+def new_documents(user, before, count):
+    """The documents spooled since before, once count of them are there."""
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        found = [d for d in spool.documents(user.spool) if d not in before]
+        if len(found) >= count:
+            return found
+        time.sleep(0.2)
+    raise AssertionError(f"fewer than {count} documents reached {user.spool} within 60 s")
+
+
+def run_font_commands(user, folder, source, build, native, work):
+    linux = os.path.join(work, "linux")
+    os.makedirs(linux)
+    for name, fixture in FONTS.items():
+        for where in (folder, linux):
+            shutil.copy(os.path.join(source, fixture), os.path.join(where, name))
+    for arguments, titles, env in FONT_COMMANDS:
+        before = spool.documents(user.spool)
+        status, said_out, said_err = exe_run(user, folder, arguments, env)
+        what = f"kxop.exe {' '.join(arguments)}"
+        check(status == 0, f"{what}: status {status}", said_out + said_err)
+        expected_out, expected_lines = linux_answer(source, build, native, linux, arguments, env)
+        check(answer_lines(said_out) == expected_out,
+              f"{what} answers otherwise than scripts/kxop",
+              "\n".join(answer_lines(said_out)) + "\n---\n" + "\n".join(expected_out))
+        check(font_lines(said_err) == expected_lines,
+              f"{what} says otherwise of the fonts than scripts/kxop",
+              "\n".join(font_lines(said_err)) + "\n---\n" + "\n".join(expected_lines))
+        printed = sorted(spool.title(d) for d in new_documents(user, before, len(titles)))
+        check(printed == sorted(titles), f"{what} spooled {printed}, not {titles}", said_err)
+        leftovers = os.listdir(os.path.join(user.drive_e, "Ftp", "PrintFile"))
+        check(not leftovers, f"{what} left in E:\\Ftp\\PrintFile\\: {leftovers}")
+        print(f"{what}: 0, as scripts/kxop answers, {len(titles)} document(s)")
+    for arguments, expected in FONT_REFUSALS:
+        status, _, said = exe_run(user, folder, arguments)
+        what = f"kxop.exe {' '.join(arguments)}"
+        check(status == expected, f"{what}: status {status}, not {expected}", said)
+        _, linux_said = linux_run(source, build, native, linux, arguments, {}, expected)
+        check(refusal_lines(said) == refusal_lines(linux_said),
+              f"{what} says otherwise than scripts/kxop", f"{said}---\n{linux_said}")
+        check(refusal_lines(said), f"{what} says nothing")
+        print(f"{what}: {status}, as scripts/kxop refuses it")
+
+
+def main(source, build, native):
     locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
     check(re.search(r"^zh_CN\.utf-?8$", locales, re.M | re.I),
           "the zh_CN.UTF-8 locale is missing; run scripts/install-deps.sh as root")
@@ -211,10 +340,11 @@ def main(source, build):
         check(status == 1 and "94 " in said, f"kxop state before the steps: status {status}", said)
         follow_readme(user, folder, work)
         run_commands(user, folder, source)
+        run_font_commands(user, folder, source, build, native, work)
     finally:
         user.run(["wineserver", "-k"], work)
     print(f"{os.path.basename(package)}: tried as a user in a fresh prefix")
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:3])
+    main(*sys.argv[1:4])

@@ -28,12 +28,12 @@ TEST(PrinterDocument, PortraitKeepsThePrinterDefaultsLandscapeIsA4Across) {
   SurfaceSize portrait = {}, landscape = {};
   ASSERT_EQ(PrintOnePage(u"portrait page", false, &portrait), 0);
   ASSERT_EQ(PrintOnePage(u"landscape page", true, &landscape), 0);
-  // A4 at 600 dpi less the 12 pt margins: 4758 x 6817 device units.
-  EXPECT_LT(portrait.cx, portrait.cy);
-  EXPECT_NEAR(portrait.cx, 4758, 2);
-  EXPECT_NEAR(portrait.cy, 6817, 2);
-  EXPECT_NEAR(landscape.cx, portrait.cy, 2);
-  EXPECT_NEAR(landscape.cy, portrait.cx, 2);
+  // A4 at 600 dpi less the 12 pt margins, each edge on the whole unit below
+  // it: 4758 x 6816 device units, as the native PDF surface takes it.
+  EXPECT_EQ(portrait.cx, 4758);
+  EXPECT_EQ(portrait.cy, 6816);
+  EXPECT_EQ(landscape.cx, portrait.cy);
+  EXPECT_EQ(landscape.cy, portrait.cx);
 
   const std::vector<SpooledDocument> documents = spool.WaitFor(2);
   ASSERT_EQ(documents.size(), 2u);

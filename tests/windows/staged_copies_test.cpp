@@ -1,10 +1,13 @@
 // kxop's copies in the input directory: a copy that fails (a full disk)
 // leaves nothing half-written, a name someone else took is left alone, and
-// every copy goes with the proof.
+// every copy goes with the proof; what a killed run left goes with the next,
+// through its journal, and nothing else does.
 #include "staged_copies.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <string>
 
 #include "job_folders.h"
 #include "platform/win32/wide_text.h"
@@ -21,7 +24,18 @@ bool CopyUntilTheDiskIsFull(const wchar_t*, const wchar_t* to) {
   return false;
 }
 
-class KxopCopies : public JobFolders {};
+class KxopCopies : public JobFolders {
+ protected:
+  // A run's journal, beside the input directory.
+  static std::u16string Journal(const std::u16string& run) {
+    const std::u16string input = Input(u"");
+    return input.substr(0, input.size() - 1) + u".kxop-" + run + u".journal";
+  }
+  static std::string Line(const std::u16string& path) {
+    const std::u16string line = path + u"\r\n";
+    return std::string(reinterpret_cast<const char*>(line.data()), line.size() * 2);
+  }
+};
 
 TEST_F(KxopCopies, CopiesGoWithTheProofAndFailedOnesAtOnce) {
   const std::u16string source = Temporary(u"source.vec");
@@ -50,6 +64,58 @@ TEST_F(KxopCopies, CopiesGoWithTheProofAndFailedOnesAtOnce) {
   std::string bytes;
   ASSERT_TRUE(System().readFile(taken, bytes));
   EXPECT_EQ(bytes, "someone else's");
+}
+
+TEST_F(KxopCopies, TheNextRunRemovesTheCopiesOfARunThatEndedAndNothingElse) {
+  const std::u16string copy = Input(u"copy.vec");
+  const std::u16string outside = Temporary(u"outside.vec");
+  const std::u16string cut = Input(u"cut.vec");
+  const std::u16string live = Input(u"live.vec");
+  for (const std::u16string& file : {copy, outside, cut, live}) PutFile(file, "glyphs");
+  const std::u16string ended = Journal(u"ended");
+  const std::u16string running = Journal(u"running");
+  // A line cut short by the kill names nothing that was made.
+  std::string text = Line(copy) + Line(outside) + Line(cut);
+  PutFile(ended, text.substr(0, text.size() - 2));
+  PutFile(running, Line(live));
+  // A run still going holds its journal open, as kxop does.
+  HANDLE held = CreateFileW(Wide(running), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  {
+    const StagedCopies copies;
+    EXPECT_FALSE(Exists(copy)) << "the ended run's copy";
+    EXPECT_FALSE(Exists(ended));
+    EXPECT_TRUE(Exists(outside)) << "not in the input directory";
+    EXPECT_TRUE(Exists(cut)) << "a line cut short";
+    EXPECT_TRUE(Exists(live)) << "the copy of a run still going";
+    EXPECT_TRUE(Exists(running));
+  }
+  CloseHandle(held);
+  const StagedCopies next;
+  EXPECT_FALSE(Exists(live)) << "once that run ended";
+  EXPECT_FALSE(Exists(running));
+  DeleteFileW(Wide(outside));
+  DeleteFileW(Wide(cut));
+}
+
+TEST_F(KxopCopies, ACopyThatCouldNotGoIsLeftToTheNextRun) {
+  const std::u16string source = Temporary(u"source.vec");
+  PutFile(source, "glyphs");
+  const std::u16string to = Input(u"open.vec");
+  HANDLE open = INVALID_HANDLE_VALUE;
+  {
+    StagedCopies copies;
+    ASSERT_TRUE(copies.Add(Wide(source), Wide(to)));
+    // The job reading it, as at Ctrl-C.
+    open = CreateFileW(Wide(to), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  }
+  EXPECT_TRUE(Exists(to));
+  CloseHandle(open);
+  const StagedCopies next;
+  EXPECT_FALSE(Exists(to));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@ virtual printer's spool, whose documents it reports as they come and
 collects as PDF and PNG pages.
 
 Run by scripts/kxop inside the Wine environment (wine-env.sh). Everything
-but the options below goes to kxop.exe as it is.
+but its own options (--collect, a proof's --out and --dpi, and what it takes
+to make glyph files of fonts) goes to kxop.exe as it is; the options are the
+rows of kxop's one table (host_tool/kxop_command_rows.h).
 """
 import ctypes
 import errno
@@ -26,36 +28,19 @@ import collect  # noqa: E402
 import spool  # noqa: E402
 import changed_proof  # noqa: E402
 
-USAGE = """
-scripts/kxop adds, on Linux:
-  scripts/kxop proof FONT... --kind KIND [--codes RANGES|FILE|all] [--index N] [--ref FONT]
-        [--out DIR] [--dpi N] [kxop proof's other options]
-      FONT may also be a TrueType or OpenType font or collection (.ttf .otf .ttc .otc):
-      the glyph-file maker makes a glyph file of it first, with the codes of --codes
-      (ranges like 4E00-4FFF,3000-303F; a code list file; all, the default: every code
-      the font maps) from member --index of a collection (default 0). Codes the font
-      lacks are left out with a warning. The printed pages go to DIR (default
-      out/proof) as PDF and PNG at --dpi (default 150); each file written is printed.
-      A variable font prints its default instance, or --instance NAME, or --axis
-      TAG=VALUE,... (as wght=700) over it.
-  scripts/kxop proof NEW --ref OLD --changed [--codes RANGES|FILE|all] [--threshold N]
-        [--min-change UNITS] [--sort size|code] [--index N] [--old-index N] [--out DIR] [--dpi N]
-      A contrast sheet of only the glyphs that changed, were added or removed from OLD to
-      NEW (fonts or glyph files; see kxop changes), the new version beside the old, then
-      kxop's own sheet of them (kxop sheet): each captioned with its kind and degree, where
-      it changed magnified; after kxop changes' summary. With no change it prints nothing.
-  scripts/kxop changes OLD NEW ... / scripts/kxop coverage FONT ...
-      The reviewer's commands, run natively: scripts/kxop changes --help.
-  scripts/kxop --collect DIR [--dpi N] COMMAND ...
-      Collects what COMMAND printed into DIR the same way.
-Every document spooled is reported on standard error as it comes (name, pages);
-a proof, print or test print that spooled none fails.
-"""
+# kxop's one table of commands and options, kxop.exe's and this side's.
+COMMAND_ROWS = os.path.join(os.path.dirname(__file__), "..", "..", "host_tool",
+                            "kxop_command_rows.h")
 
-# Options of kxop.exe and of this wrapper that take a value.
-VALUE_OPTIONS = {"--kind", "--params", "--dpi", "--paper", "--out", "--ref", "--codes", "--copies",
-                 "--pages", "--size", "--collect", "--index", "--old-index", "--threshold",
-                 "--instance", "--axis", "--min-change", "--sort"}
+
+def value_options():
+    """The options of the table that take a value."""
+    with open(COMMAND_ROWS, encoding="utf-8") as rows:
+        found = re.findall(r'^KXOP_OPTION\(\w+, "(--[\w-]+)", "([^"]*)"', rows.read(), re.M)
+    return {spelling for spelling, value in found if value}
+
+
+VALUE_OPTIONS = value_options()
 # The most glyphs one built font carries at index codes (U+4E00 up to the
 # surrogates): a proof of more codes is split into jobs of at most this many.
 # OUTPUT_PRINT_CODES_PER_JOB sets fewer, so that tests split small fonts.
@@ -64,8 +49,17 @@ INDEX_CODE_COUNT = min(0xD800 - 0x4E00, int(os.environ.get("OUTPUT_PRINT_CODES_P
 UNSAFE_NAME = re.compile(r'[\\/:*?"<>|@\x00-\x1f]+')
 # kxop.exe's own exit statuses; any other is the process ending with a fault.
 EXE_STATUSES = (0, 1, 2)
-FONT_EXTENSIONS = (".ttf", ".otf", ".ttc", ".otc", ".otb")
-COLLECTION_EXTENSIONS = (".ttc", ".otc")
+
+
+def listed_extensions(name):
+    """A list of kxop's proof fonts (host_tool/proof_fonts.h)."""
+    with open(os.path.join(os.path.dirname(COMMAND_ROWS), "proof_fonts.h"), encoding="utf-8") as f:
+        line = re.search(rf"^#define {name} (.*)$", f.read(), re.M).group(1)
+    return tuple(re.findall(r'"([^"]+)"', line))
+
+
+FONT_EXTENSIONS = listed_extensions("KXOP_PROOF_FONTS")
+COLLECTION_EXTENSIONS = listed_extensions("KXOP_COLLECTIONS")
 
 
 class UsageError(Exception):
@@ -633,10 +627,8 @@ def given_files(exe_arguments):
 
 def run(argv):
     arguments = Arguments(argv)
-    if arguments.help:
-        status = kxop_exe(["--help"])
-        print(USAGE.rstrip("\n"), flush=True)
-        return status
+    if arguments.help:  # the one help, made from the table, is kxop.exe's
+        return kxop_exe(["--help"])
     collect_dir = arguments.take("--collect")
     proof = arguments.command == "proof"
     # The printed path of a proof; without it scripts/kxop runs native_proof.py.

@@ -77,12 +77,7 @@ def run(argv):
     kxop.windows_path = os.path.abspath
     folder = tempfile.mkdtemp(prefix="kxop-proof-")
     try:
-        if arguments.flag("--changed"):
-            jobs = [kxop.changed_proof_arguments(arguments, folder)]
-            if jobs[0] is None:
-                return 0
-        else:
-            jobs = kxop.proof_jobs(arguments, folder)
+        jobs = kxop.proof_jobs(arguments, folder)
         title = title_of(jobs)
         os.makedirs(out, exist_ok=True)
         pdf = os.path.join(out, kxop.UNSAFE_NAME.sub(" ", title) + ".pdf")

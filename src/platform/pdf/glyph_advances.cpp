@@ -9,7 +9,7 @@ namespace {
 // Fewer glyphs than this a thread cost more to start than they save.
 constexpr long kGlyphsPerThread = 256;
 
-bool LoadRange(FT_Face face, std::int32_t ppem, long first, long last, std::int32_t* advances) {
+bool LoadRange(FT_Face face, std::int32_t ppem, long first, long last, GlyphAdvance* advances) {
   if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem)) != 0) return false;
   for (long glyph = first; glyph < last; ++glyph)
     advances[glyph] = LoadedAdvance(face, static_cast<std::uint32_t>(glyph));
@@ -18,7 +18,7 @@ bool LoadRange(FT_Face face, std::int32_t ppem, long first, long last, std::int3
 
 // FreeType's objects are not shared between threads: each has its own.
 void LoadOnOwnFace(const std::string& bytes, std::int32_t ppem, long first, long last,
-                   std::int32_t* advances, std::uint8_t* done) {
+                   GlyphAdvance* advances, std::uint8_t* done) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return;
   FT_Face face = nullptr;
@@ -32,14 +32,17 @@ void LoadOnOwnFace(const std::string& bytes, std::int32_t ppem, long first, long
 
 }  // namespace
 
-std::int32_t LoadedAdvance(FT_Face face, std::uint32_t glyph) {
-  if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return 0;
-  return static_cast<std::int32_t>((face->glyph->metrics.horiAdvance + 63) >> 6);
+GlyphAdvance LoadedAdvance(FT_Face face, std::uint32_t glyph) {
+  if (FT_Load_Glyph(face, glyph,
+                    FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH) != 0)
+    return {};
+  return {static_cast<std::int32_t>((face->glyph->metrics.horiAdvance + 63) >> 6),
+          face->glyph->linearHoriAdvance / 65536.0};
 }
 
-std::vector<std::int32_t> GlyphAdvances(const std::string& bytes, FT_Face face, std::int32_t ppem) {
+std::vector<GlyphAdvance> GlyphAdvances(const std::string& bytes, FT_Face face, std::int32_t ppem) {
   const long count = std::max<long>(face->num_glyphs, 0);
-  std::vector<std::int32_t> advances(static_cast<std::size_t>(count), 0);
+  std::vector<GlyphAdvance> advances(static_cast<std::size_t>(count));
   const long cores = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
   const long threads = std::clamp(count / kGlyphsPerThread, 1L, cores);
   std::vector<std::uint8_t> done(static_cast<std::size_t>(threads), 0);

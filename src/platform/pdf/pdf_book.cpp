@@ -15,8 +15,18 @@ namespace {
 constexpr double kLineWidth = 1.0;
 constexpr double kDot[] = {20.0, 20.0};
 
+// cairo takes only Unicode characters for a glyph's text and stops drawing
+// the whole document at anything else, so a surrogate, a noncharacter
+// (U+FDD0-FDEF, U+xFFFE, U+xFFFF) or a code beyond U+10FFFF, which a sheet
+// still draws in the font's glyph for it, reads as U+FFFD.
+std::uint32_t TextCode(std::uint32_t code) {
+  const bool character = code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) &&
+                         (code < 0xFDD0 || code > 0xFDEF) && (code & 0xFFFE) != 0xFFFE;
+  return character ? code : 0xFFFD;
+}
+
 void DrawText(cairo_t* cr, const PdfText& text) {
-  cairo_font_face_t* face = text.face->CairoFace(text.size.fakeBold);
+  cairo_font_face_t* face = text.face->CairoFace();
   if (face == nullptr) return;
   if (text.clip) {
     cairo_save(cr);
@@ -30,10 +40,10 @@ void DrawText(cairo_t* cr, const PdfText& text) {
   std::vector<cairo_text_cluster_t> clusters;
   std::string utf8;
   for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
-    glyphs.push_back({text.glyphs[i], static_cast<double>(text.x + text.offsets[i]),
-                      static_cast<double>(text.baseline)});
+    glyphs.push_back(
+        {text.glyphs[i], text.x + text.offsets[i], static_cast<double>(text.baseline)});
     const std::size_t before = utf8.size();
-    AppendUtf8(utf8, text.codes[i]);
+    AppendUtf8(utf8, TextCode(text.codes[i]));
     clusters.push_back({static_cast<int>(utf8.size() - before), 1});
   }
   cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
@@ -132,6 +142,8 @@ std::string PdfBook::Finish() {
     finished_ = true;
     cairo_surface_finish(surface_);
   }
-  const cairo_status_t status = cairo_surface_status(surface_);
+  // A drawing that failed leaves the rest of the document blank: say so.
+  cairo_status_t status = cairo_status(cr_);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface_);
   return status == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(status);
 }

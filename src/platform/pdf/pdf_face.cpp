@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/pdf/glyph_advances.h"
 #include "platform/pdf/utf8_text.h"
 
 namespace {
@@ -109,8 +108,7 @@ PdfFace::PdfFace(std::unique_ptr<FreeTypeFace> face, std::vector<std::uint32_t> 
 }
 
 PdfFace::~PdfFace() {
-  for (cairo_font_face_t* face : cairo_)
-    if (face != nullptr) cairo_font_face_destroy(face);
+  if (cairo_ != nullptr) cairo_font_face_destroy(cairo_);
 }
 
 std::shared_ptr<PdfFace> PdfFace::FromBytes(std::string bytes,
@@ -139,9 +137,11 @@ std::string PdfFace::DisplayName() const {
 
 // As Wine's GDI on FreeType: a positive height is the cell of usWinAscent +
 // usWinDescent (the hhea extent when those are 0), a negative one the em;
-// ascent and descent are those values scaled and rounded.
+// ascent and descent are those values scaled by the em in 16.16 units and
+// rounded.
 PdfFace::Size PdfFace::SizeForHeight(std::int32_t height, std::int32_t weight) const {
   constexpr std::int64_t kLargestPpem = 65535;
+  constexpr FT_UShort kMonospaced = 9;  // PANOSE bProportion
   const FT_Face face = face_->measured;
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
@@ -165,10 +165,16 @@ PdfFace::Size PdfFace::SizeForHeight(std::int32_t height, std::int32_t weight) c
   }
   Size size;
   size.ppem = static_cast<std::int32_t>(ppem);
-  const FT_Fixed scale = FT_DivFix(size.ppem * 64, face->units_per_EM);
-  size.ascent = static_cast<std::int32_t>((FT_MulFix(ascent, scale) + 32) >> 6);
-  size.descent = static_cast<std::int32_t>((FT_MulFix(descent, scale) + 32) >> 6);
+  const FT_Fixed scale = FT_MulDiv(size.ppem, 1 << 16, face->units_per_EM);
+  size.ascent = static_cast<std::int32_t>(FT_MulFix(ascent, scale));
+  size.descent = static_cast<std::int32_t>(FT_MulFix(descent, scale));
   size.fakeBold = weight > 550 && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
+  const bool fixedPitch = FT_IS_FIXED_WIDTH(face) || (os2 != nullptr && os2->version != 0xFFFF &&
+                                                      os2->panose[3] == kMonospaced);
+  if (fixedPitch && os2 != nullptr && os2->xAvgCharWidth > 0) {
+    size.halfWidth = static_cast<std::int32_t>(FT_MulFix(os2->xAvgCharWidth, scale));
+    size.fullWidth = static_cast<std::int32_t>(FT_MulFix(os2->xAvgCharWidth * 2, scale));
+  }
   return size;
 }
 
@@ -176,27 +182,35 @@ std::uint32_t PdfFace::GlyphOf(std::uint32_t code) const {
   return FT_Get_Char_Index(face_->measured, code);
 }
 
-std::int32_t PdfFace::Advance(std::uint32_t glyph, const Size& size) {
+const PdfFace::Advances& PdfFace::AdvancesOf(std::uint32_t glyph, const Size& size) {
+  static const Advances kNone;
   const FT_Face face = face_->measured;
-  std::int32_t advance = 0;
   if (!realCodes_.empty() && face_->bytes) {
     // A font built at index codes holds only what the proof draws, so each
     // size measures all its glyphs at once, on every core.
     auto all = sizedAdvances_.find(size.ppem);
     if (all == sizedAdvances_.end())
       all = sizedAdvances_.emplace(size.ppem, GlyphAdvances(*face_->bytes, face, size.ppem)).first;
-    advance = glyph < all->second.size() ? all->second[glyph] : 0;
-  } else {
-    const auto key = std::make_pair(size.ppem, glyph);
-    auto found = advances_.find(key);
-    if (found == advances_.end()) {
-      const bool sized = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size.ppem)) == 0;
-      found = advances_.emplace(key, sized ? LoadedAdvance(face, glyph) : 0).first;
-    }
-    advance = found->second;
+    return glyph < all->second.size() ? all->second[glyph] : kNone;
   }
+  const auto key = std::make_pair(size.ppem, glyph);
+  auto found = advances_.find(key);
+  if (found == advances_.end()) {
+    const bool sized = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size.ppem)) == 0;
+    found = advances_.emplace(key, sized ? LoadedAdvance(face, glyph) : kNone).first;
+  }
+  return found->second;
+}
+
+std::int32_t PdfFace::Advance(std::uint32_t glyph, const Size& size) {
+  std::int32_t advance = AdvancesOf(glyph, size).measured;
+  if (size.halfWidth > 0 && advance == size.fullWidth) advance = 2 * size.halfWidth;
   // A fake bold glyph is one pixel wider.
   return advance + (size.fakeBold ? 1 : 0);
+}
+
+double PdfFace::DesignAdvance(std::uint32_t glyph, const Size& size) {
+  return AdvancesOf(glyph, size).design;
 }
 
 std::uint32_t PdfFace::RealCode(std::uint32_t code) const {
@@ -204,20 +218,17 @@ std::uint32_t PdfFace::RealCode(std::uint32_t code) const {
   return realCodes_[code - 0x4E00];
 }
 
-cairo_font_face_t* PdfFace::CairoFace(bool fakeBold) {
-  cairo_font_face_t*& made = cairo_[fakeBold ? 1 : 0];
-  if (made != nullptr) return made;
+cairo_font_face_t* PdfFace::CairoFace() {
+  if (cairo_ != nullptr) return cairo_;
   const FT_Face drawn = face_->Open();
   if (drawn == nullptr) return nullptr;
-  made = cairo_ft_font_face_create_for_ft_face(drawn, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+  cairo_ = cairo_ft_font_face_create_for_ft_face(drawn, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
   auto* owner = new DrawnFace{drawn, face_->bytes};
-  if (cairo_font_face_set_user_data(made, &kDrawnFaceKey, owner, ReleaseDrawnFace) !=
+  if (cairo_font_face_set_user_data(cairo_, &kDrawnFaceKey, owner, ReleaseDrawnFace) !=
       CAIRO_STATUS_SUCCESS) {
-    cairo_font_face_destroy(made);
-    made = nullptr;
+    cairo_font_face_destroy(cairo_);
+    cairo_ = nullptr;
     ReleaseDrawnFace(owner);
-    return nullptr;
   }
-  if (fakeBold) cairo_ft_font_face_set_synthesize(made, CAIRO_FT_SYNTHESIZE_BOLD);
-  return made;
+  return cairo_;
 }

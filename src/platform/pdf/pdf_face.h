@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pdf/glyph_advances.h"
+
 // One font face loaded with FreeType, measured as Wine's GDI measures it on
 // a printer, so that sheets lay out in a PDF as they do on paper.
 class PdfFace {
@@ -19,6 +21,11 @@ class PdfFace {
     std::int32_t ascent = 0;
     std::int32_t descent = 0;
     bool fakeBold = false;
+    // A fixed-pitch face's average width at this size and twice that width
+    // in font units scaled, as GDI gives a full-width glyph twice the
+    // half width; 0 for a proportional face.
+    std::int32_t halfWidth = 0;
+    std::int32_t fullWidth = 0;
   };
 
   // A face from font bytes (kept) or a file; null when FreeType cannot read
@@ -38,10 +45,15 @@ class PdfFace {
   std::string DisplayName() const;
 
   // CreateFontW's logical height: negative an em, positive a cell height
-  // (ascent + descent); weight above 550 emboldens a face that is not bold.
+  // (ascent + descent); weight above 550 makes a face that is not bold a
+  // fake bold, measured one unit wider a glyph.
+  // A face is fixed-pitch as GDI takes it: so flagged, or a PANOSE
+  // proportion of monospaced.
   Size SizeForHeight(std::int32_t height, std::int32_t weight) const;
   std::uint32_t GlyphOf(std::uint32_t code) const;
-  // The glyph's advance at that size, whole device units as GDI rounds it.
+  // The glyph's advance at that size, whole device units as GDI rounds it;
+  // in a fixed-pitch face a glyph as wide as two average widths is given
+  // twice the rounded average width.
   std::int32_t Advance(std::uint32_t glyph, const Size& size);
   // The character a drawn code stands for: index codes of a built font
   // turned back into the codes they print.
@@ -49,8 +61,13 @@ class PdfFace {
   // Loaded from bytes: a font registered for the process, not an installed one.
   bool IsPrivate() const { return private_; }
 
-  // The face for cairo, emboldened as GDI does for a fake bold.
-  cairo_font_face_t* CairoFace(bool fakeBold);
+  // The glyph's advance at that size as the printer's font has it: the
+  // font's own, scaled to the em, which sets the next glyph of a text.
+  double DesignAdvance(std::uint32_t glyph, const Size& size);
+
+  // The face for cairo. A fake bold is drawn as the face is: the printer's
+  // driver prints its outlines as they are (only GDI's measure is wider).
+  cairo_font_face_t* CairoFace();
 
  private:
   struct FreeTypeFace;
@@ -60,9 +77,12 @@ class PdfFace {
   std::vector<std::uint32_t> realCodes_;
   std::vector<std::u16string> families_;
   bool private_ = false;
-  std::map<std::pair<std::int32_t, std::uint32_t>, std::int32_t> advances_;  // (ppem, glyph)
-  std::map<std::int32_t, std::vector<std::int32_t>> sizedAdvances_;          // ppem -> by glyph
-  cairo_font_face_t* cairo_[2] = {nullptr, nullptr};
+  using Advances = GlyphAdvance;
+  const Advances& AdvancesOf(std::uint32_t glyph, const Size& size);
+
+  std::map<std::pair<std::int32_t, std::uint32_t>, Advances> advances_;  // (ppem, glyph)
+  std::map<std::int32_t, std::vector<Advances>> sizedAdvances_;          // ppem -> by glyph
+  cairo_font_face_t* cairo_ = nullptr;
 };
 
 #endif  // OUTPUT_PRINT_PLATFORM_PDF_PDF_FACE_H

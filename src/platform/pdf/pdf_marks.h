@@ -20,8 +20,11 @@ struct PdfText {
   std::int32_t x = 0;
   std::int32_t baseline = 0;
   std::vector<std::uint32_t> glyphs;
-  std::vector<std::int32_t> offsets;  // of each glyph from x
-  std::vector<std::uint32_t> codes;   // the character of each glyph, real codes
+  // Of each glyph from x, the font's own advances at its size: a printer's
+  // font sets each glyph after the one before, not at GDI's whole units.
+  std::vector<double> offsets;
+  std::int32_t width = 0;            // as GDI measures the text
+  std::vector<std::uint32_t> codes;  // the character of each glyph, real codes
   std::optional<SurfaceRect> clip;
 };
 

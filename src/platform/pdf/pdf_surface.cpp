@@ -96,7 +96,7 @@ PdfText PdfSurface::Laid(std::int32_t x, std::int32_t y, const char16_t* text,
   laid.size = font->size;
   laid.x = x;
   laid.baseline = y + font->size.ascent;
-  std::int32_t offset = 0;
+  double offset = 0;
   const std::size_t units = length > 0 ? static_cast<std::size_t>(length) : 0;
   for (std::size_t i = 0; i < units;) {
     const std::uint32_t code = NextCodePoint(text, units, i);
@@ -104,16 +104,16 @@ PdfText PdfSurface::Laid(std::int32_t x, std::int32_t y, const char16_t* text,
     laid.glyphs.push_back(glyph);
     laid.offsets.push_back(offset);
     laid.codes.push_back(font->face->RealCode(code));
-    offset += font->face->Advance(glyph, font->size);
+    offset += font->face->DesignAdvance(glyph, font->size);
+    laid.width += font->face->Advance(glyph, font->size);
   }
-  laid.offsets.push_back(offset);  // the whole width last
   return laid;
 }
 
 SurfaceSize PdfSurface::MeasureText(const char16_t* text, std::int32_t length) {
   const PdfText laid = Laid(0, 0, text, length);
   if (laid.face == nullptr) return {0, 0};
-  return {laid.offsets.back(), laid.size.ascent + laid.size.descent};
+  return {laid.width, laid.size.ascent + laid.size.descent};
 }
 
 std::int32_t PdfSurface::SetBackgroundMode(std::int32_t mode) {

@@ -28,10 +28,12 @@ std::string Utf8(const std::u16string& text) {
 }
 
 // Opened and closed for each line, so that the host can read the file at any
-// time and nothing is lost when the process ends.
+// time and nothing is lost when the process ends; shared for deletion too,
+// since a host may hold the file open to have it deleted when it ends.
 void AppendToLog(const std::u16string& file, const std::u16string& line) {
-  HANDLE log = CreateFileW(Wide(file), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE log = CreateFileW(Wide(file), FILE_APPEND_DATA,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (log == INVALID_HANDLE_VALUE) return;
   const std::string bytes = Utf8(line + u"\r\n");
   DWORD written = 0;

@@ -1,0 +1,83 @@
+#include "changed_proof.h"
+
+#include <sstream>
+
+#include "console_text.h"
+#include "host_files.h"
+#include "proof_command.h"
+#include "proof_fonts.h"
+#include "proof_tools.h"
+#include "sheet_command.h"
+
+namespace {
+
+// The glyph file kxop changes wrote of one version ("old@NAME.vecx"), or
+// nothing when that version has no outline among the glyphs.
+std::string VersionGlyphs(const std::string& folder, const char* version) {
+  const std::vector<std::wstring> found =
+      FilesMatching(FromAnsi(folder), (FromAnsi(version) + L"@*.vecx").c_str());
+  return found.empty() ? std::string() : folder + std::string(found[0].begin(), found[0].end());
+}
+
+int ChangedProof(const OutputPrint& dll, const KxopCommand& command) {
+  const ProofFolder folder;
+  const std::string& old = command.refFile;
+  const std::string& now = command.files[0];
+  std::string oldIndex = IsCollection(old) ? command.index : "0";
+  std::vector<std::string> review = {"changes",
+                                     old,
+                                     now,
+                                     "--out",
+                                     folder.path() + "changed.txt",
+                                     "--glyphs",
+                                     folder.path() + "glyphs",
+                                     "--sheet",
+                                     folder.path() + "changes.sheet",
+                                     "--index",
+                                     command.index};
+  for (std::size_t i = 0; i + 1 < command.changeOptions.size(); i += 2) {
+    if (command.changeOptions[i] == "--old-index")
+      oldIndex = command.changeOptions[i + 1];
+    else
+      review.insert(review.end(), {command.changeOptions[i], command.changeOptions[i + 1]});
+  }
+  review.insert(review.end(), {"--old-index", oldIndex});
+  if (!command.codesFile.empty()) review.insert(review.end(), {"--codes", command.codesFile});
+  // The summary, less the review's own files in the proof's folder.
+  std::istringstream lines(RunReview(review));
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("code list: ", 0) != 0 && line.rfind("glyph files: ", 0) != 0 &&
+        line.rfind("sheet: ", 0) != 0)
+      WriteText(stdout, FromProgram(line) + L"\n");
+  const std::string sheet = folder.path() + "changes.sheet";
+  if (!IsFile(FromAnsi(sheet))) {
+    Say(L"no glyph changed from " + FromAnsi(old) + L" to " + FromAnsi(now) + L": nothing printed");
+    return kExitSuccess;
+  }
+  const std::string glyphs = folder.path() + "glyphs\\";
+  KxopCommand contrast = command;
+  contrast.files = {VersionGlyphs(glyphs, "new")};
+  contrast.refFile = VersionGlyphs(glyphs, "old");
+  contrast.codesFile.clear();
+  if (contrast.files[0].empty() || contrast.refFile.empty()) {
+    // A version with no outline among them cannot be built into a font the
+    // printer driver takes: only kxop's sheet shows them.
+    Say(L"one version has no outline among the glyphs that changed: no contrast sheet, only "
+        L"kxop's sheet of them");
+    return PrintSheet(sheet);
+  }
+  Say(L"job 1 of 2");
+  if (const int status = RunProof(dll, contrast); status != kExitSuccess) return status;
+  Say(L"job 2 of 2");
+  return PrintSheet(sheet);
+}
+
+}  // namespace
+
+int RunChangedProof(const OutputPrint& dll, const KxopCommand& command) {
+  try {
+    return ChangedProof(dll, command);
+  } catch (const ProofStop& stop) {
+    return stop.status;
+  }
+}
