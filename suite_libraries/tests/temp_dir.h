@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 // A fresh directory per test, removed afterwards.
@@ -14,7 +15,9 @@ protected:
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        dir_ = std::filesystem::temp_directory_path() / ("suite_libraries-" + name);
+        // A random part too: other checkouts may run the same test at once.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("suite_libraries-" + name + "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
