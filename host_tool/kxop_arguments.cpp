@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "output_print.h"
 #include "params/param_limits.h"
 #include "sheet_kinds.h"
 
@@ -23,6 +24,7 @@ enum Option : unsigned {
   kCopies = 1 << 8,
   kPages = 1 << 9,
   kSize = 1 << 10,
+  kNewLine = 1 << 11,
 };
 
 struct OptionRow {
@@ -43,6 +45,7 @@ constexpr OptionRow kOptions[] = {
     {"--copies", kCopies, true},
     {"--pages", kPages, true},
     {"--size", kSize, true},
+    {"--new-line", kNewLine, false},
 };
 
 struct VerbRow {
@@ -58,8 +61,8 @@ struct VerbRow {
 constexpr std::size_t kAny = static_cast<std::size_t>(-1);
 
 constexpr VerbRow kVerbs[] = {
-    {"proof", Verb::Proof, kKind | kRef | kCodes | kCopies | kPages | kLandscape | kSize, kKind, 1,
-     kAny, "one or more glyph files"},
+    {"proof", Verb::Proof, kKind | kRef | kCodes | kCopies | kPages | kLandscape | kSize | kNewLine,
+     kKind, 1, kAny, "one or more glyph files"},
     {"print", Verb::Print, 0, 0, 1, 1, "one job description file, or - for standard input"},
     {"preview", Verb::Preview, kKind | kParams | kDpi | kPaper | kLandscape | kOut, kKind | kOut, 0,
      0, "no arguments"},
@@ -148,6 +151,9 @@ std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& c
     }
     case kLandscape:
       command.landscape = true;
+      return {};
+    case kNewLine:
+      command.newLine = true;
       return {};
   }
   if (value.empty()) return std::string(row.name) + ": an empty value";
@@ -260,6 +266,9 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
     if ((verb->required & row.option) != 0 && (given & row.option) == 0)
       return Fail(std::string(verb->word) + " needs " + row.name);
 
+  if (command.newLine && command.kind == MultiContrast)
+    return Fail("--new-line merges the glyph files into one sheet; a multi-contrast sheet sets "
+                "each in a column of its own");
   if (command.verb == Verb::Print) command.jobFile = rest[0];
   if (command.verb == Verb::Proof || command.verb == Verb::Codes || command.verb == Verb::Sheet)
     command.files = rest;
@@ -272,12 +281,13 @@ std::string KxopUsage() {
   return "usage: kxop COMMAND [OPTIONS]\n"
          "\n"
          "  proof FILE... --kind KIND [--ref FILE] [--codes FILE] [--copies N] [--pages FROM-TO]\n"
-         "        [--landscape] [--size TENTHS]\n"
+         "        [--landscape] [--size TENTHS] [--new-line]\n"
          "      Prints glyph files (.vec .vecx .bec .becx .vlb .blb) on sheets of one kind: puts\n"
          "      copies of them into the input directory, writes the job description and runs it.\n"
          "      Your files stay as they are. --ref: a reference font (.ttf .otf) or glyph file;\n"
          "      --codes: a code list file, the codes a bold-and-thin sheet prints; --size: the\n"
-         "      font size in tenths of a point (default 240).\n"
+         "      font size in tenths of a point (default 240); --new-line: the files merged into\n"
+         "      one sheet, each file's glyphs starting a line of their own (a text sheet's lines).\n"
          "  print JOB.xml|-\n"
          "      Runs a job description. The job consumes the glyph files and reference fonts it\n"
          "      prints from the input directory E:\\Ftp\\PrintFile\\ when it succeeds.\n"

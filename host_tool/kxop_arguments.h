@@ -30,6 +30,7 @@ struct KxopCommand {
   std::int32_t firstPage = 1;  // proof
   std::int32_t lastPage = 999;  // proof
   std::int32_t size = 240;      // proof: tenths of a point
+  bool newLine = false;         // proof: the files merged, each starting a line
   bool checkOnly = false;       // --check: the command line is checked, nothing run
 };
 

@@ -1,9 +1,12 @@
 // kxop changes / kxop coverage: the reviewer's commands of kxop, which need
 // no printer and no DLL. scripts/kxop runs this native program for them;
 // FreeType reads and draws the glyphs.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <vector>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -12,8 +15,10 @@
 #include "change_sheet.h"
 #include "changed_glyphs.h"
 #include "code_list_file.h"
+#include "context_lines.h"
 #include "coverage.h"
 #include "glyph_comparison.h"
+#include "file_bytes.h"
 #include "glyph_file.h"
 #include "glyph_version.h"
 #include "overlay_sheet.h"
@@ -81,6 +86,51 @@ bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& compari
   return true;
 }
 
+// A text sheet merges one glyph file per line, a second each: so many
+// lines take minutes already.
+constexpr size_t kContextCodes = 250;
+
+// A line of each version for every changed, added and removed glyph, old
+// then new, as DIR/context N.vecx in that order.
+bool writeContext(const ChangesCommand& command, const Comparison& comparison,
+                  const GlyphVersion& before, const GlyphVersion& after, std::string& error) {
+  std::vector<std::u32string> text;
+  if (!command.text.empty()) {
+    const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(command.text);
+    if (!bytes) {
+      error = "cannot read " + command.text;
+      return false;
+    }
+    text = sampleTextLines({bytes->begin(), bytes->end()});
+  }
+  std::vector<uint32_t> mapped;
+  std::set_union(before.codes().begin(), before.codes().end(), after.codes().begin(),
+                 after.codes().end(), std::back_inserter(mapped));
+  std::vector<uint32_t> codes = changedCodes(comparison);
+  if (codes.size() > kContextCodes) {
+    std::cout << "context: only of the first " << kContextCodes << " of " << codes.size()
+              << " codes\n";
+    codes.resize(kContextCodes);
+  }
+  std::vector<ContextLine> lines;
+  for (const uint32_t code : codes) lines.push_back(contextLine(code, mapped, text));
+  const std::vector<uint32_t> starts = uniqueLineStarts(2 * lines.size(), lines);
+  std::error_code ignored;
+  fs::create_directories(command.context, ignored);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    for (const auto& [n, version] : {std::pair{2 * i, &before}, {2 * i + 1, &after}}) {
+      const fs::path path =
+          fs::path(command.context) / ("context " + std::to_string(n + 1) + ".vecx");
+      if (!suite::writeGlyphFile(path, lineGlyphs(lines[i], starts[n], *version))) {
+        error = "cannot write " + path.string();
+        return false;
+      }
+    }
+  }
+  std::cout << "context: " << 2 * lines.size() << " lines in " << command.context << '\n';
+  return true;
+}
+
 bool writeSheet(const std::string& file, const Comparison& comparison, const GlyphVersion& before,
                 const GlyphVersion& after) {
   std::error_code ignored;
@@ -136,6 +186,12 @@ int changes(const ChangesCommand& command) {
       std::cout << "sheet: none, no glyph changed\n";
     else if (!writeSheet(command.sheet, comparison, *before, *after))
       return fail("cannot write " + command.sheet);
+  }
+  if (!command.context.empty()) {
+    if (!anything)
+      std::cout << "context: none, no glyph changed\n";
+    else if (!writeContext(command, comparison, *before, *after, error))
+      return fail(error);
   }
   if (!command.overlay.empty()) {
     if (comparison.changed.empty()) {

@@ -82,6 +82,8 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
       {"--overlay", [&](const std::string& v) { return !(command.overlay = v).empty(); }},
       {"--glyphs", [&](const std::string& v) { return !(command.glyphs = v).empty(); }},
       {"--sheet", [&](const std::string& v) { return !(command.sheet = v).empty(); }},
+      {"--context", [&](const std::string& v) { return !(command.context = v).empty(); }},
+      {"--text", [&](const std::string& v) { return !(command.text = v).empty(); }},
       {"--threshold", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, threshold); }},
       {"--min-change", [&](const std::string& v) { return parseUnits(v, command.minChange); }},
       {"--sort", [&](const std::string& v) { return parseOrder(v, command.order); }},
@@ -94,6 +96,10 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
   if (operands.size() != 2) {
     error =
         operands.size() < 2 ? "changes needs OLD and NEW" : "unexpected argument " + operands[2];
+    return false;
+  }
+  if (!command.text.empty() && command.context.empty()) {
+    error = "--text FILE gives the lines of --context DIR";
     return false;
   }
   command.oldFile = operands[0];
@@ -152,7 +158,8 @@ std::string reviewUsage() {
   return "usage: kxop changes OLD NEW [--codes RANGES|FILE|all] [--out FILE] [--threshold N]\n"
          "                            [--min-change UNITS] [--sort size|code] [--overlay "
          "FILE.png]\n"
-         "                            [--glyphs DIR] [--sheet FILE] [--index N] [--old-index N]\n"
+         "                            [--glyphs DIR] [--sheet FILE] [--context DIR [--text FILE]]\n"
+         "                            [--index N] [--old-index N]\n"
          "       kxop coverage FONT [--repertoire gb2312|7016|7075|FILE] [--index N] [--out DIR]\n"
          "\n"
          "changes  compares the glyphs of every code both versions map (fonts: TTF, OTF, a TTC "
@@ -179,6 +186,10 @@ std::string reviewUsage() {
          "         --sheet writes kxop's own sheet of them for kxop sheet: each captioned with "
          "its\n"
          "         kind and degree, old and new outlines, where they differ framed and magnified.\n"
+         "         --context writes, for each of them, a line of the old and one of the new\n"
+         "         version as DIR/context N.vecx, for a text sheet that starts each file on a line:\n"
+         "         the glyph among the codes either version maps around it, or within the first\n"
+         "         line of --text FILE (UTF-8) that holds it.\n"
          "coverage counts the codes of each library repertoire (or of a code list file) the font\n"
          "         maps and writes the missing ones to DIR/missing-NAME.txt (default "
          "out/coverage).\n"

@@ -21,6 +21,8 @@ struct ChangesCommand {
   std::string overlay;  // empty: none
   std::string glyphs;   // a folder for the changed glyphs of each version; empty: none
   std::string sheet;    // kxop's change sheet (kxop sheet FILE); empty: none
+  std::string context;  // a folder for the lines of context of each version; empty: none
+  std::string text;     // a sample text file the lines are taken from; empty: the neighbours
 };
 
 struct CoverageCommand {

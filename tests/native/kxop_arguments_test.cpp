@@ -31,7 +31,8 @@ TEST(KxopArguments, OptionsStandAnywhereInEitherForm) {
 TEST(KxopArguments, ProofTakesFilesAndTheSheetsSettings) {
   const ParsedArguments parsed =
       Parse({"proof", "a.vec", "--kind", "list", "b.becx", "--ref=r.ttf", "--codes", "c.txt",
-             "--copies", "2", "--pages", "3-5", "--landscape", "--size", "300", "--", "-odd.vec"});
+             "--copies", "2", "--pages", "3-5", "--landscape", "--size", "300", "--new-line", "--",
+             "-odd.vec"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const KxopCommand& command = parsed.command;
   EXPECT_EQ(command.verb, Verb::Proof);
@@ -44,12 +45,14 @@ TEST(KxopArguments, ProofTakesFilesAndTheSheetsSettings) {
   EXPECT_EQ(command.lastPage, 5);
   EXPECT_TRUE(command.landscape);
   EXPECT_EQ(command.size, 300);
+  EXPECT_TRUE(command.newLine);
 
   const ParsedArguments onePage = Parse({"proof", "a.vec", "--kind", "0", "--pages", "4"});
   ASSERT_TRUE(onePage.ok) << onePage.error;
   EXPECT_EQ(onePage.command.firstPage, 4);
   EXPECT_EQ(onePage.command.lastPage, 4);
   EXPECT_EQ(onePage.command.size, 240);
+  EXPECT_FALSE(onePage.command.newLine);
 }
 
 TEST(KxopArguments, OtherCommands) {
@@ -122,6 +125,10 @@ TEST(KxopArguments, BadArgumentsSayWhatIsWrong) {
       {{"proof", "a.vec", "--kind", "1", "--size", "24pt"},
        "--size takes tenths of a point from 10 to 2000 (240 is 24 pt), not '24pt'"},
       {{"proof", "a.vec", "--kind", "1", "--ref="}, "--ref: an empty value"},
+      {{"proof", "a.vec", "--kind", "multi-contrast", "--new-line"},
+       "--new-line merges the glyph files into one sheet; a multi-contrast sheet sets each in a "
+       "column of its own"},
+      {{"preview", "--kind", "3", "--out", "o", "--new-line"}, "preview does not take --new-line"},
       {{"state", "--frob"}, "unknown option --frob"},
       {{"state", "-x"}, "unknown option -x"},
   };
