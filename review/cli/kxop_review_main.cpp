@@ -2,6 +2,7 @@
 // no printer and no DLL. scripts/kxop runs this native program for them;
 // FreeType reads and draws the glyphs.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -90,8 +91,19 @@ bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& compari
 // lines take minutes already.
 constexpr size_t kContextCodes = 250;
 
+// The name of a line's glyph file. The header of a merged sheet joins the
+// names, each less what it shares at its start with the first one's; the
+// first file, which holds no glyph and so no line, is named so that every
+// later name stands whole: "context、U+54C0 old、U+54C0 new、...".
+std::string lineFileName(uint32_t code, bool old) {
+  char name[32];
+  std::snprintf(name, sizeof name, "U+%04X %s.vecx", code, old ? "old" : "new");
+  return name;
+}
+
 // A line of each version for every changed, added and removed glyph, old
-// then new, as DIR/context N.vecx in that order.
+// then new, as glyph files in DIR, and DIR/context.txt naming them in order,
+// after the empty DIR/context.vecx.
 bool writeContext(const ChangesCommand& command, const Comparison& comparison,
                   const GlyphVersion& before, const GlyphVersion& after, std::string& error) {
   std::vector<std::u32string> text;
@@ -115,19 +127,35 @@ bool writeContext(const ChangesCommand& command, const Comparison& comparison,
   std::vector<ContextLine> lines;
   for (const uint32_t code : codes) lines.push_back(contextLine(code, mapped, text));
   const std::vector<uint32_t> starts = uniqueLineStarts(2 * lines.size(), lines);
+
+  const fs::path folder = command.context;
   std::error_code ignored;
-  fs::create_directories(command.context, ignored);
+  fs::create_directories(folder, ignored);
+  suite::GlyphSet none;
+  none.format = suite::GlyphFileFormat::Vecx;
+  none.unitsPerEm = after.unitsPerEm();
+  std::vector<std::pair<std::string, suite::GlyphSet>> files = {{"context.vecx", none}};
   for (size_t i = 0; i < lines.size(); ++i) {
-    for (const auto& [n, version] : {std::pair{2 * i, &before}, {2 * i + 1, &after}}) {
-      const fs::path path =
-          fs::path(command.context) / ("context " + std::to_string(n + 1) + ".vecx");
-      if (!suite::writeGlyphFile(path, lineGlyphs(lines[i], starts[n], *version))) {
-        error = "cannot write " + path.string();
-        return false;
-      }
-    }
+    files.emplace_back(lineFileName(codes[i], true), lineGlyphs(lines[i], starts[2 * i], before));
+    files.emplace_back(lineFileName(codes[i], false),
+                       lineGlyphs(lines[i], starts[2 * i + 1], after));
   }
-  std::cout << "context: " << 2 * lines.size() << " lines in " << command.context << '\n';
+  std::string order;
+  for (const auto& [name, set] : files) {
+    if (!suite::writeGlyphFile(folder / name, set)) {
+      error = "cannot write " + (folder / name).string();
+      return false;
+    }
+    order += name + "\n";
+  }
+  std::ofstream list(folder / "context.txt", std::ios::binary);
+  list << order;
+  list.close();
+  if (!list) {
+    error = "cannot write " + (folder / "context.txt").string();
+    return false;
+  }
+  std::cout << "context: " << 2 * lines.size() << " lines in " << folder.string() << '\n';
   return true;
 }
 

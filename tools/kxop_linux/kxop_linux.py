@@ -40,10 +40,14 @@ scripts/kxop adds, on Linux:
       TAG=VALUE,... (as wght=700) over it.
   scripts/kxop proof NEW --ref OLD --changed [--codes RANGES|FILE|all] [--threshold N]
         [--min-change UNITS] [--sort size|code] [--index N] [--old-index N] [--out DIR] [--dpi N]
+        [--context [--text FILE]]
       A contrast sheet of only the glyphs that changed, were added or removed from OLD to
       NEW (fonts or glyph files; see kxop changes), the new version beside the old, then
       kxop's own sheet of them (kxop sheet): each captioned with its kind and degree, where
       it changed magnified; after kxop changes' summary. With no change it prints nothing.
+      --context adds a text sheet: for each of them a line of the old version above one of
+      the new, the glyph among the codes around it, or in the first line of --text FILE
+      (UTF-8) that holds it.
   scripts/kxop changes OLD NEW ... / scripts/kxop coverage FONT ...
       The reviewer's commands, run natively: scripts/kxop changes --help.
   scripts/kxop --collect DIR [--dpi N] COMMAND ...
@@ -55,7 +59,7 @@ a proof, print or test print that spooled none fails.
 # Options of kxop.exe and of this wrapper that take a value.
 VALUE_OPTIONS = {"--kind", "--params", "--dpi", "--paper", "--out", "--ref", "--codes", "--copies",
                  "--pages", "--size", "--collect", "--index", "--old-index", "--threshold",
-                 "--instance", "--axis", "--min-change", "--sort"}
+                 "--instance", "--axis", "--min-change", "--sort", "--text"}
 # The most glyphs one built font carries at index codes (U+4E00 up to the
 # surrogates): a proof of more codes is split into jobs of at most this many.
 # OUTPUT_PRINT_CODES_PER_JOB sets fewer, so that tests split small fonts.
@@ -503,6 +507,10 @@ def changed_proof_arguments(arguments, folder):
     index = arguments.take("--index", "0")
     old_index = arguments.take("--old-index", index if old.lower().endswith(COLLECTION_EXTENSIONS)
                                else "0")
+    context = os.path.join(folder, "context") if arguments.flag("--context") else None
+    text = arguments.take("--text")
+    if text is not None and context is None:
+        raise UsageError("--text FILE gives the lines of --context")
     sheet = os.path.join(folder, "changes.sheet")
     command = [native_program(os.path.join("review", "kxop_review"), "kxop_review"), "changes",
                old, new, "--out", os.path.join(folder, "changed.txt"), "--glyphs", folder,
@@ -511,16 +519,20 @@ def changed_proof_arguments(arguments, folder):
         value = arguments.take(option)
         if value is not None:
             command += [option, value]
+    if context:
+        command += ["--context", context] + (["--text", text] if text else [])
     run = subprocess.run(command, capture_output=True, text=True)
     sys.stderr.write(run.stderr)
     # The summary, less the review's own files in the proof's folder.
     for line in run.stdout.splitlines():
-        if not line.startswith(("code list: ", "glyph files: ", "sheet: ")):
+        if not line.startswith(("code list: ", "glyph files: ", "sheet: ", "context: ")) or \
+                line.startswith("context: only"):
             print(line, flush=True)
     if run.returncode != 0:
         raise SystemExit(run.returncode)
     return changed_proof.documents(arguments, folder, sheet, kind, windows_path,
-                                   f"no glyph changed from {old} to {new}: nothing printed", say)
+                                   f"no glyph changed from {old} to {new}: nothing printed", say,
+                                   context)
 
 
 def sweep_spool(spool_dir):
