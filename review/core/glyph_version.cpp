@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include FT_TRUETYPE_TABLES_H
+
 #include "code_arguments.h"
 #include "glyph_file.h"
 #include "outline_extractor.h"
@@ -25,6 +27,17 @@ const char* readProblem(suite::ReadStatus status) {
 }
 
 bool byCode(const suite::Glyph& a, const suite::Glyph& b) { return a.code < b.code; }
+
+// FreeType's tags name no VORG table.
+constexpr FT_ULong kVerticalOriginTag = FT_MAKE_TAG('V', 'O', 'R', 'G');
+
+std::optional<VerticalOrigins> verticalOriginsOf(FT_Face face) {
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(face, kVerticalOriginTag, 0, nullptr, &length) != 0) return std::nullopt;
+  std::vector<uint8_t> table(length);
+  if (FT_Load_Sfnt_Table(face, kVerticalOriginTag, 0, table.data(), &length) != 0) return std::nullopt;
+  return VerticalOrigins::parse(table);
+}
 
 }  // namespace
 
@@ -67,6 +80,7 @@ std::optional<GlyphVersion> GlyphVersion::open(const std::filesystem::path& file
     return std::nullopt;
   }
   version.codes_ = std::move(*mapped.codes);
+  version.origins_ = verticalOriginsOf(face);
   version.unitsPerEm_ = face->units_per_EM;
   version.ascender_ = face->ascender;
   version.descender_ = face->descender;
@@ -85,13 +99,18 @@ std::optional<std::string> GlyphVersion::glyph(uint32_t code, suite::Glyph& glyp
 
 bool GlyphVersion::hasVerticalMetrics() const { return face_ && FT_HAS_VERTICAL(face_->face()); }
 
-std::optional<VerticalMetrics> GlyphVersion::verticalMetrics(uint32_t code) const {
+std::optional<VerticalMetrics> GlyphVersion::verticalMetrics(uint32_t code,
+                                                             bool fromOrigins) const {
   if (!hasVerticalMetrics()) return std::nullopt;
   const FT_Face face = face_->face();
   const FT_UInt index = FT_Get_Char_Index(face, code);
   if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
     return std::nullopt;
   const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+  if (fromOrigins && origins_) {
+    return VerticalMetrics{static_cast<int>(metrics.vertAdvance),
+                           origins_->originOf(static_cast<uint16_t>(index))};
+  }
   // The top side bearing counts from the outline's top up to the origin.
   return VerticalMetrics{static_cast<int>(metrics.vertAdvance),
                          static_cast<int>(metrics.horiBearingY + metrics.vertBearingY)};
