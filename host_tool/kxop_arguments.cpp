@@ -267,8 +267,9 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
       return Fail(std::string(verb->word) + " needs " + row.name);
 
   if (command.newLine && command.kind == MultiContrast)
-    return Fail("--new-line merges the glyph files into one sheet; a multi-contrast sheet sets "
-                "each in a column of its own");
+    return Fail(
+        "--new-line merges the glyph files into one sheet; a multi-contrast sheet sets "
+        "each in a column of its own");
   if (command.verb == Verb::Print) command.jobFile = rest[0];
   if (command.verb == Verb::Proof || command.verb == Verb::Codes || command.verb == Verb::Sheet)
     command.files = rest;
@@ -287,7 +288,8 @@ std::string KxopUsage() {
          "      Your files stay as they are. --ref: a reference font (.ttf .otf) or glyph file;\n"
          "      --codes: a code list file, the codes a bold-and-thin sheet prints; --size: the\n"
          "      font size in tenths of a point (default 240); --new-line: the files merged into\n"
-         "      one sheet, each file's glyphs starting a line of their own (a text sheet's lines).\n"
+         "      one sheet, each file's glyphs starting a line of their own (a text sheet's "
+         "lines).\n"
          "  print JOB.xml|-\n"
          "      Runs a job description. The job consumes the glyph files and reference fonts it\n"
          "      prints from the input directory E:\\Ftp\\PrintFile\\ when it succeeds.\n"

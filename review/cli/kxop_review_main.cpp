@@ -7,10 +7,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <vector>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "change_order.h"
 #include "change_sheet.h"
@@ -18,8 +18,8 @@
 #include "code_list_file.h"
 #include "context_lines.h"
 #include "coverage.h"
-#include "glyph_comparison.h"
 #include "file_bytes.h"
+#include "glyph_comparison.h"
 #include "glyph_file.h"
 #include "glyph_version.h"
 #include "overlay_sheet.h"

@@ -35,7 +35,8 @@ std::optional<VerticalOrigins> verticalOriginsOf(FT_Face face) {
   FT_ULong length = 0;
   if (FT_Load_Sfnt_Table(face, kVerticalOriginTag, 0, nullptr, &length) != 0) return std::nullopt;
   std::vector<uint8_t> table(length);
-  if (FT_Load_Sfnt_Table(face, kVerticalOriginTag, 0, table.data(), &length) != 0) return std::nullopt;
+  if (FT_Load_Sfnt_Table(face, kVerticalOriginTag, 0, table.data(), &length) != 0)
+    return std::nullopt;
   return VerticalOrigins::parse(table);
 }
 

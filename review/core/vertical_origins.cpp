@@ -26,9 +26,9 @@ std::optional<VerticalOrigins> VerticalOrigins::parse(const std::vector<uint8_t>
 }
 
 int VerticalOrigins::originOf(uint16_t glyph) const {
-  const auto found =
-      std::lower_bound(origins_.begin(), origins_.end(), glyph,
-                       [](const std::pair<uint16_t, int16_t>& a, uint16_t g) { return a.first < g; });
+  const auto found = std::lower_bound(
+      origins_.begin(), origins_.end(), glyph,
+      [](const std::pair<uint16_t, int16_t>& a, uint16_t g) { return a.first < g; });
   return found != origins_.end() && found->first == glyph ? found->second : defaultOrigin_;
 }
 

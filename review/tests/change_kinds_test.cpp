@@ -134,8 +134,8 @@ TEST(ChangeKinds, VerticalOriginsOfTheTableWhenBothVersionsHaveOne) {
       {"origins-2.ttf", "revision-1.ttf", 1, 905, 880},
   };
   for (const auto& c : cases) {
-    const Comparison comparison = compareVersions(openVersion(fixture(c.old)),
-                                                  openVersion(fixture(c.now)), CodeSelection());
+    const Comparison comparison =
+        compareVersions(openVersion(fixture(c.old)), openVersion(fixture(c.now)), CodeSelection());
     ASSERT_EQ(comparison.changed.size(), 1u) << c.old << " " << c.now;
     const ChangedGlyph& glyph = comparison.changed[0];
     EXPECT_EQ(glyph.code, hanzi(c.hanzi)) << c.old << " " << c.now;

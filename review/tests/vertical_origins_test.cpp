@@ -27,7 +27,8 @@ std::vector<uint8_t> table(uint16_t major, uint16_t minor, int16_t origin, uint1
 
 TEST(VerticalOrigins, EachGlyphsRecordElseTheDefault) {
   const std::vector<std::pair<uint16_t, int16_t>> records = {{3, 900}, {7, -20}, {5, 870}, {5, 1}};
-  const std::optional<VerticalOrigins> origins = VerticalOrigins::parse(table(1, 0, 880, 4, records));
+  const std::optional<VerticalOrigins> origins =
+      VerticalOrigins::parse(table(1, 0, 880, 4, records));
   ASSERT_TRUE(origins);
   // Records out of order are found; a glyph listed twice keeps its first.
   const std::pair<uint16_t, int> expected[] = {{0, 880}, {3, 900}, {5, 870}, {7, -20}, {8, 880}};

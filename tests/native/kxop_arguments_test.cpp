@@ -29,10 +29,9 @@ TEST(KxopArguments, OptionsStandAnywhereInEitherForm) {
 }
 
 TEST(KxopArguments, ProofTakesFilesAndTheSheetsSettings) {
-  const ParsedArguments parsed =
-      Parse({"proof", "a.vec", "--kind", "list", "b.becx", "--ref=r.ttf", "--codes", "c.txt",
-             "--copies", "2", "--pages", "3-5", "--landscape", "--size", "300", "--new-line", "--",
-             "-odd.vec"});
+  const ParsedArguments parsed = Parse(
+      {"proof", "a.vec", "--kind", "list", "b.becx", "--ref=r.ttf", "--codes", "c.txt", "--copies",
+       "2", "--pages", "3-5", "--landscape", "--size", "300", "--new-line", "--", "-odd.vec"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const KxopCommand& command = parsed.command;
   EXPECT_EQ(command.verb, Verb::Proof);
@@ -98,7 +97,8 @@ TEST(KxopArguments, BadArgumentsSayWhatIsWrong) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{}, "no command given"},
       {{"frobnicate"},
-       "unknown command 'frobnicate' (commands: proof, print, preview, testprint, codes, state, sheet)"},
+       "unknown command 'frobnicate' (commands: proof, print, preview, testprint, codes, state, "
+       "sheet)"},
       {{"state", "x"}, "unexpected argument 'x': state takes no arguments"},
       {{"print"}, "print takes one job description file, or - for standard input"},
       {{"print", "a.xml", "b.xml"},
