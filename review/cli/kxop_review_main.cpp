@@ -196,6 +196,15 @@ int changes(const ChangesCommand& command) {
   std::cout << "OLD " << command.oldFile << ": " << before->codes().size() << " codes, NEW "
             << command.newFile << ": " << after->codes().size() << " codes\n"
             << changesSummary(comparison);
+  if (command.unencoded) {
+    const GlyphVersion oldForms = before->verticalForms();
+    const GlyphVersion newForms = after->verticalForms();
+    Comparison forms = compareVersions(oldForms, newForms, *selection, settings);
+    orderChanges(forms, command.order);
+    std::cout << "vertical alternates (vert, vrt2), by the code they stand for: OLD "
+              << oldForms.codes().size() << ", NEW " << newForms.codes().size() << '\n'
+              << changesSummary(forms);
+  }
   std::vector<uint32_t> codes;
   for (const ChangedGlyph& glyph : comparison.changed) codes.push_back(glyph.code);
   if (!writeCodes(command.out, codes)) return fail("cannot write " + command.out);

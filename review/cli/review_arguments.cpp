@@ -37,10 +37,10 @@ bool parseOrder(const std::string& text, ChangeOrder& order) {
 
 using Setter = std::function<bool(const std::string&)>;
 
-// Splits options from operands; each option takes a value.
+// Splits options from operands; each option takes a value but the flags.
 bool parseOptions(const std::vector<std::string>& arguments,
                   const std::map<std::string, Setter>& options, std::vector<std::string>& operands,
-                  std::string& error) {
+                  std::string& error, const std::map<std::string, bool*>& flags = {}) {
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
@@ -49,6 +49,15 @@ bool parseOptions(const std::vector<std::string>& arguments,
     }
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
+    const auto flag = flags.find(name);
+    if (flag != flags.end()) {
+      if (equals != std::string::npos) {
+        error = name + " takes no value";
+        return false;
+      }
+      *flag->second = true;
+      continue;
+    }
     const auto option = options.find(name);
     if (option == options.end()) {
       error = "unknown option " + name + " for " + arguments[0];
@@ -92,7 +101,8 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
   };
   threshold = command.threshold;
   std::vector<std::string> operands;
-  if (!parseOptions(arguments, options, operands, error)) return false;
+  if (!parseOptions(arguments, options, operands, error, {{"--unencoded", &command.unencoded}}))
+    return false;
   if (operands.size() != 2) {
     error =
         operands.size() < 2 ? "changes needs OLD and NEW" : "unexpected argument " + operands[2];
@@ -159,7 +169,7 @@ std::string reviewUsage() {
          "                            [--min-change UNITS] [--sort size|code] [--overlay "
          "FILE.png]\n"
          "                            [--glyphs DIR] [--sheet FILE] [--context DIR [--text FILE]]\n"
-         "                            [--index N] [--old-index N]\n"
+         "                            [--unencoded] [--index N] [--old-index N]\n"
          "       kxop coverage FONT [--repertoire gb2312|7016|7075|FILE] [--index N] [--out DIR]\n"
          "\n"
          "changes  compares the glyphs of every code both versions map (fonts: TTF, OTF, a TTC "
@@ -191,6 +201,10 @@ std::string reviewUsage() {
          "line:\n"
          "         the glyph among the codes either version maps around it, or within the first\n"
          "         line of --text FILE (UTF-8) that holds it.\n"
+         "         --unencoded compares the vertical alternates too, the glyphs no code maps that\n"
+         "         the fonts' vert and vrt2 substitutions set for a code in vertical text, "
+         "matched\n"
+         "         by that code, and reports them after the rest.\n"
          "coverage counts the codes of each library repertoire (or of a code list file) the font\n"
          "         maps and writes the missing ones to DIR/missing-NAME.txt (default "
          "out/coverage).\n"

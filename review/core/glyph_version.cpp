@@ -1,12 +1,14 @@
 #include "glyph_version.h"
 
 #include <algorithm>
+#include <map>
 
 #include FT_TRUETYPE_TABLES_H
 
 #include "code_arguments.h"
 #include "glyph_file.h"
 #include "outline_extractor.h"
+#include "vertical_substitutions.h"
 
 namespace review {
 
@@ -30,14 +32,15 @@ bool byCode(const suite::Glyph& a, const suite::Glyph& b) { return a.code < b.co
 
 // FreeType's tags name no VORG table.
 constexpr FT_ULong kVerticalOriginTag = FT_MAKE_TAG('V', 'O', 'R', 'G');
+constexpr FT_ULong kSubstitutionTag = FT_MAKE_TAG('G', 'S', 'U', 'B');
 
-std::optional<VerticalOrigins> verticalOriginsOf(FT_Face face) {
+// A table of the font, empty when it has none.
+std::vector<uint8_t> sfntTable(FT_Face face, FT_ULong tag) {
   FT_ULong length = 0;
-  if (FT_Load_Sfnt_Table(face, kVerticalOriginTag, 0, nullptr, &length) != 0) return std::nullopt;
+  if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0) return {};
   std::vector<uint8_t> table(length);
-  if (FT_Load_Sfnt_Table(face, kVerticalOriginTag, 0, table.data(), &length) != 0)
-    return std::nullopt;
-  return VerticalOrigins::parse(table);
+  if (FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length) != 0) return {};
+  return table;
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ std::optional<GlyphVersion> GlyphVersion::open(const std::filesystem::path& file
     return std::nullopt;
   }
   version.codes_ = std::move(*mapped.codes);
-  version.origins_ = verticalOriginsOf(face);
+  version.origins_ = VerticalOrigins::parse(sfntTable(face, kVerticalOriginTag));
   version.unitsPerEm_ = face->units_per_EM;
   version.ascender_ = face->ascender;
   version.descender_ = face->descender;
@@ -120,6 +123,28 @@ std::optional<VerticalMetrics> GlyphVersion::verticalMetrics(uint32_t code,
 std::optional<uint32_t> GlyphVersion::glyphIndex(uint32_t code) const {
   if (!face_) return std::nullopt;
   return FT_Get_Char_Index(face_->face(), code);
+}
+
+GlyphVersion GlyphVersion::verticalForms() const {
+  suite::GlyphSet set;
+  set.format = suite::GlyphFileFormat::Vecx;
+  set.unitsPerEm = unitsPerEm_;
+  set.ascender = ascender_;
+  set.descender = descender_;
+  if (face_) {
+    const FT_Face face = face_->face();
+    const std::map<uint16_t, uint16_t> substitutes =
+        verticalSubstitutions(sfntTable(face, kSubstitutionTag));
+    for (const uint32_t code : codes_) {
+      const auto found = substitutes.find(static_cast<uint16_t>(FT_Get_Char_Index(face, code)));
+      suite::Glyph glyph;
+      if (found != substitutes.end() &&
+          !glyph_maker::extractGlyphAt(*face_, found->second, code, glyph_maker::kDefaultTolerance,
+                                       glyph))
+        set.glyphs.push_back(std::move(glyph));
+    }
+  }
+  return of(std::move(set));
 }
 
 }  // namespace review

@@ -45,6 +45,11 @@ class GlyphVersion {
   std::optional<VerticalMetrics> verticalMetrics(uint32_t code, bool fromOrigins = false) const;
   // Which glyph of a font a code maps to; nullopt for a glyph file.
   std::optional<uint32_t> glyphIndex(uint32_t code) const;
+  // The vertical alternates of a font (vertical_substitutions.h), each
+  // under the code whose glyph it replaces, as the glyphs of a glyph file;
+  // none of a glyph file or of a font without them. An alternate that
+  // cannot be taken is left out.
+  GlyphVersion verticalForms() const;
 
  private:
   GlyphVersion() = default;
