@@ -14,6 +14,7 @@ import html
 import os
 import re
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -229,6 +230,17 @@ def main(source, build, native, out):
 
     summary = check_revisions(kxop, mine, out)
     check_context(kxop, mine, out, [(int(code, 16), change) for code, change in summary])
+
+    # Without --through-dll too: kxop.exe prints kxop's own sheet.
+    folder = os.path.join(out, "changes", "default path")
+    shutil.rmtree(folder, ignore_errors=True)
+    run = subprocess.run([kxop.script, "proof", mine["new.ttf"], "--ref", mine["old.ttf"],
+                          "--changed", "--out", folder, "--dpi", "50"], cwd=out, env=kxop.env,
+                         capture_output=True, text=True, timeout=TIMEOUT)
+    what = f"default path: status {run.returncode}\n{run.stdout}{run.stderr}"
+    check(run.returncode == 0 and "changed: 2: 5509 57C3\n" in run.stdout, what)
+    check(len([line for line in run.stdout.splitlines() if line.endswith(".pdf")]) == 2, what)
+    print("proof --changed without --through-dll: the same two documents")
 
     folder = os.path.join(out, "changes", "none")
     shutil.rmtree(folder, ignore_errors=True)

@@ -3,7 +3,8 @@ kxop_linux.py would hand kxop.exe under Wine go to the native build's
 kxop_pdf instead, which runs the same job layer and draws every job's
 sheets straight into one PDF, DIR/TITLE.pdf. PNG pages only with --png, at
 --dpi (default 150), rendered one process per core. scripts/kxop proof
---through-dll takes the printed path through KXOP_Printer under Wine.
+--through-dll takes the printed path through KXOP_Printer under Wine, and so
+does proof --changed, whose sheet of kxop's own kxop.exe prints.
 """
 import glob
 import os
@@ -77,12 +78,7 @@ def run(argv):
     kxop.windows_path = os.path.abspath
     folder = tempfile.mkdtemp(prefix="kxop-proof-")
     try:
-        if arguments.flag("--changed"):
-            jobs = [kxop.changed_proof_arguments(arguments, folder)]
-            if jobs[0] is None:
-                return 0
-        else:
-            jobs = kxop.proof_jobs(arguments, folder)
+        jobs = kxop.proof_jobs(arguments, folder)
         title = title_of(jobs)
         os.makedirs(out, exist_ok=True)
         pdf = os.path.join(out, kxop.UNSAFE_NAME.sub(" ", title) + ".pdf")
