@@ -166,7 +166,8 @@ def check_context(kxop, mine, out, summary_codes):
     pdf = documents[2]
     lines = printed_lines(text_of(pdf))
     expected = [(code, change) + expected_line(code, text) for code, change in summary_codes]
-    check([len(line) for line in lines] == [len(codes) for _, _, codes, _ in expected for _ in "on"],
+    lengths = [len(codes) for _, _, codes, _ in expected for _version in ("old", "new")]
+    check([len(line) for line in lines] == lengths,
           f"the text sheet's lines hold {[len(line) for line in lines]} glyphs, not "
           f"{[(hex(code), len(codes)) for code, _, codes, _ in expected]}\n{what}")
     check(expected[[c for c, _, _, _ in expected].index(ONE_UNIT)][2][:3] ==
