@@ -210,7 +210,10 @@ FONT_COMMANDS = [
     (["proof", "字体.ttf", "--kind", "library"], ["Proof TrueType Regular.vecx"], {}),
     (["proof", "new.ttf", "--ref", "old.ttf", "--changed"],
      ["new.ttf.vecx", "kxop sheet changes.sheet"], {}),
+    (["proof", "new.ttf", "--ref", "old.ttf", "--changed", "--context"],
+     ["new.ttf.vecx", "kxop sheet changes.sheet", "context.vecx"], {}),
     (["changes", "old.ttf", "new.ttf"], [], {}),
+    (["changes", "old.ttf", "new.ttf", "--context", "lines", "--unencoded"], [], {}),
     (["coverage", "字体.ttf", "--repertoire", "gb2312"], [], {}),
 ]
 # Refusals: arguments and exit status; they say what scripts/kxop says.
