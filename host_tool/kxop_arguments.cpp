@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "vocabulary/default_directories.h"
 #include "vocabulary/description_limits.h"
@@ -45,8 +46,21 @@ bool ParsePages(const std::string& text, KxopCommand& command) {
   return true;
 }
 
+// kxop.exe's switches, each a flag of the command.
+constexpr std::pair<OptionName, bool KxopCommand::*> kSwitches[] = {
+    {OptionName::Landscape, &KxopCommand::landscape},
+    {OptionName::Changed, &KxopCommand::changed},
+    {OptionName::NewLine, &KxopCommand::newLine},
+    {OptionName::Context, &KxopCommand::context},
+};
+
 // Stores one option's value. Returns what is wrong, or nothing.
 std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& command) {
+  for (const auto& [name, flag] : kSwitches)
+    if (row.name == name) {
+      command.*flag = true;
+      return {};
+    }
   switch (row.name) {
     case OptionName::Kind: {
       const auto kind = ParseSheetKind(value);
@@ -90,12 +104,6 @@ std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& c
       command.size = static_cast<std::int32_t>(*size);
       return {};
     }
-    case OptionName::Landscape:
-      command.landscape = true;
-      return {};
-    case OptionName::Changed:
-      command.changed = true;
-      return {};
     default:
       break;
   }
@@ -115,6 +123,9 @@ std::string Apply(const OptionRow& row, const std::string& value, KxopCommand& c
       break;
     case OptionName::Index:
       command.index = value;
+      break;
+    case OptionName::Text:
+      command.textFile = value;
       break;
     case OptionName::Instance:
     case OptionName::Axis:
@@ -158,7 +169,7 @@ std::string Split(const std::vector<std::string>& words, std::vector<GivenOption
       check = true;
       continue;
     }
-    const OptionRow* row = FindOption(name);
+    const OptionRow* row = FindOption(name, Program::kxop);
     if (row == nullptr) return "unknown option " + name;
     if (!row->takesValue()) {
       if (equals != std::string::npos) return name + " takes no value";
@@ -241,6 +252,14 @@ ParsedArguments ParseKxopArguments(const std::vector<std::string>& arguments) {
   if (const auto missing = MissingOption(options, verb->word, changed))
     return Fail(std::string(verb->word) + " needs " + *missing);
 
+  if (command.newLine && command.kind == *ParseSheetKind("multi-contrast"))
+    return Fail(
+        "--new-line merges the glyph files into one sheet; a multi-contrast sheet sets "
+        "each in a column of its own");
+  if (command.context && !command.changed)
+    return Fail("--context sets the glyphs of proof --changed in lines");
+  if (!command.textFile.empty() && !command.context)
+    return Fail("--text FILE gives the lines of --context");
   if (command.verb == Verb::Print) command.jobFile = rest[0];
   if (command.verb != Verb::Print) command.files = rest;
   if (command.changed && (command.files.size() != 1 || command.refFile.empty()))

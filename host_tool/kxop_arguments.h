@@ -30,6 +30,7 @@ struct KxopCommand {
   std::int32_t firstPage = 1;  // proof
   std::int32_t lastPage = 999;  // proof
   std::int32_t size = 240;      // proof: tenths of a point
+  bool newLine = false;         // proof: the files merged, each starting a line
   // proof of fonts: the glyph maker's and the review's options, as given
   // (they check them): the member of collections, the instance of variable
   // fonts (--instance NAME, --axis TAG=V,...), the codes asked for.
@@ -39,7 +40,11 @@ struct KxopCommand {
   // proof --changed: the changed glyphs of NEW against --ref OLD.
   bool changed = false;
   std::vector<std::string> changeOptions;  // --old-index, --threshold, --min-change, --sort
-  bool checkOnly = false;                  // --check: the command line is checked, nothing run
+  // proof --changed --context: a text sheet of their lines, from the
+  // neighbours of each or from the lines of textFile.
+  bool context = false;
+  std::string textFile;
+  bool checkOnly = false;  // --check: the command line is checked, nothing run
 };
 
 struct ParsedArguments {

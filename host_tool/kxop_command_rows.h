@@ -11,7 +11,9 @@
 // KXOP_OPTION(Name, spelling, value, commands, needed, onLinux, help)
 //   value: what it takes, empty for a switch; commands: those that take it
 //   on Windows and Linux alike; needed: those that cannot do without it;
-//   onLinux: those that take it only on Linux (scripts/kxop).
+//   onLinux: those that take it only on Linux (scripts/kxop). A spelling may
+//   have a row for each program (--context: a switch of proof, a folder for
+//   changes).
 // clang-format off
 KXOP_COMMAND(Proof, "proof", kxop, "FILE...", 1, kAny, "one or more glyph files", "Prints fonts ({fonts}; --index picks a collection's member) or glyph files ({glyph files}) on sheets of one kind: makes glyph files of fonts with the glyph maker (the codes of --codes the font maps, a job for every {codes per job} of them), puts copies into the input directory, writes the job description and runs it. Your files stay as they are. With --changed, NEW --ref OLD: a contrast sheet of only the glyphs that changed, were added or removed, then kxop's own sheet of them, captioned and magnified; nothing when none changed.")
 KXOP_COMMAND(Print, "print", kxop, "JOB.xml|-", 1, 1, "one job description file, or - for standard input", "Runs a job description. The job consumes the glyph files and reference fonts it prints from the input directory {input directory} when it succeeds.")
@@ -36,6 +38,7 @@ KXOP_OPTION(Size, "--size", "TENTHS", "proof", "", "", "the font size in tenths 
 KXOP_OPTION(Index, "--index", "N", "proof changes coverage", "", "", "the member of a collection, from 0 (default 0); of changes, NEW's")
 KXOP_OPTION(Instance, "--instance", "NAME", "proof", "", "", "of a variable font, the named instance (default: the default one)")
 KXOP_OPTION(Axis, "--axis", "TAG=V,...", "proof", "", "", "of a variable font, axis values in design units, as wght=700")
+KXOP_OPTION(NewLine, "--new-line", "", "proof", "", "", "merges the files into one sheet, each file's glyphs starting a line of their own (the job's merge and newLine; not on a multi-contrast sheet, which sets each file in a column)")
 KXOP_OPTION(Changed, "--changed", "", "proof", "", "", "only the glyphs that changed from --ref OLD")
 KXOP_OPTION(OldIndex, "--old-index", "N", "proof changes", "", "", "OLD's member of a collection (default: --index)")
 KXOP_OPTION(Threshold, "--threshold", "N", "proof changes", "", "", "how many pixels of a glyph drawn at 600 dpi and 120 pt must differ")
@@ -44,6 +47,10 @@ KXOP_OPTION(Sort, "--sort", "size|code", "proof changes", "", "", "the largest c
 KXOP_OPTION(Overlay, "--overlay", "FILE.png", "", "", "changes", "draws the changed glyphs one over the other: red the old one only, blue the new one only, black both")
 KXOP_OPTION(Glyphs, "--glyphs", "DIR", "changes", "", "", "writes the changed, added and removed glyphs of each version as DIR/old@OLD.vecx and DIR/new@NEW.vecx")
 KXOP_OPTION(SheetFile, "--sheet", "FILE", "changes", "", "", "writes kxop's own sheet of them, for kxop sheet")
+KXOP_OPTION(Context, "--context", "", "proof", "", "", "with --changed, a text sheet too: for each of those glyphs a line of the old version above the same line of the new one, among the codes around it or in the first line of --text FILE that holds it")
+KXOP_OPTION(ContextDir, "--context", "DIR", "changes", "", "", "writes, for each changed, added and removed glyph, a line of the old version and one of the new as glyph files in DIR, named in order by DIR/context.txt, for a text sheet that starts each file on a line (kxop proof --new-line)")
+KXOP_OPTION(Text, "--text", "FILE", "proof changes", "", "", "a sample text in UTF-8 whose first line holding a glyph is that glyph's line of --context (default: the codes either version maps around it)")
+KXOP_OPTION(Unencoded, "--unencoded", "", "changes", "", "", "compares the vertical alternates too, the glyphs no code maps that the fonts' vert and vrt2 substitutions set for a code in vertical text, matched by that code, and reports them after the rest")
 KXOP_OPTION(Repertoire, "--repertoire", "gb2312|7016|7075|FILE", "coverage", "", "", "one repertoire (default: each built-in one)")
 KXOP_OPTION(Png, "--png", "", "", "", "proof", "PNG pages of the native proof's PDF too")
 KXOP_OPTION(ThroughDll, "--through-dll", "", "", "", "proof", "prints through KXOP_Printer under Wine instead of drawing the PDF natively")

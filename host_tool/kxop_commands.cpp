@@ -98,10 +98,17 @@ const CommandRow* FindCommand(const std::string& word) {
   return row == std::end(kCommands) ? nullptr : row;
 }
 
-const OptionRow* FindOption(const std::string& spelling) {
-  const auto row = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                [&](const OptionRow& o) { return spelling == o.spelling; });
-  return row == std::end(kOptions) ? nullptr : row;
+const OptionRow* FindOption(const std::string& spelling, Program program) {
+  const OptionRow* any = nullptr;
+  for (const OptionRow& option : kOptions) {
+    if (spelling != option.spelling) continue;
+    if (std::any_of(std::begin(kCommands), std::end(kCommands), [&](const CommandRow& command) {
+          return command.program == program && Takes(option, command.word, true);
+        }))
+      return &option;
+    if (any == nullptr) any = &option;
+  }
+  return any;
 }
 
 bool Takes(const OptionRow& option, const std::string& command, bool onLinux) {

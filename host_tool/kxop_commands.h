@@ -61,7 +61,10 @@ struct OptionRows {
 OptionRows KxopOptionRows();
 
 const CommandRow* FindCommand(const std::string& word);
-const OptionRow* FindOption(const std::string& spelling);
+// The option of that spelling that the program's commands take, else any:
+// one spelling may stand for a switch of one program and an option with a
+// value of the other (--context).
+const OptionRow* FindOption(const std::string& spelling, Program program);
 
 // Whether command takes the option, where the program runs (on Linux also
 // what only scripts/kxop adds), and whether it needs it.

@@ -16,6 +16,7 @@ ProofJob ProofJobFor(const KxopCommand& command) {
   job.lastPage = command.lastPage;
   job.landscape = command.landscape;
   job.size = command.size;
+  job.newLine = command.newLine;
   return job;
 }
 
@@ -37,6 +38,10 @@ std::string ProofJobDescription(const ProofJob& job) {
   root.put("endPage", job.lastPage);
   root.put("copies", job.copies);
   root.put("landscapeMode", job.landscape ? "true" : "false");
+  if (job.newLine) {
+    root.put("merge", "true");
+    root.put("newLine", "true");
+  }
   if (!job.refFile.empty()) root.put("refFile", job.refFile);
   if (!job.codesFile.empty()) root.put("codesFile", job.codesFile);
   boost::property_tree::ptree& files = root.put_child("printFiles", {});

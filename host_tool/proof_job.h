@@ -21,6 +21,7 @@ struct ProofJob {
   std::int32_t lastPage = 999;
   bool landscape = false;
   std::int32_t size = 240;  // tenths of a point, all three sizes
+  bool newLine = false;     // the files merged, each file's glyphs from a new line
 };
 
 // The job a proof command runs, its file names still to be filled in.

@@ -2,19 +2,25 @@
 // no printer and no DLL. scripts/kxop runs this native program for them,
 // kxop.exe the Windows one beside it; FreeType reads and draws the glyphs.
 // Files are named in the ANSI code page, as the suite names them.
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "ansi_path.h"
 #include "change_order.h"
 #include "change_sheet.h"
 #include "changed_glyphs.h"
 #include "code_list_file.h"
+#include "context_lines.h"
 #include "coverage.h"
+#include "file_bytes.h"
 #include "glyph_comparison.h"
 #include "glyph_file.h"
 #include "glyph_version.h"
@@ -90,6 +96,78 @@ bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& compari
   return true;
 }
 
+// A text sheet merges one glyph file per line, a second each: so many
+// lines take minutes already.
+constexpr size_t kContextCodes = 250;
+
+// The name of a line's glyph file. The header of a merged sheet joins the
+// names, each less what it shares at its start with the first one's; the
+// first file, which holds no glyph and so no line, is named so that every
+// later name stands whole: "context、U+54C0 old、U+54C0 new、...".
+std::string lineFileName(uint32_t code, bool old) {
+  char name[32];
+  std::snprintf(name, sizeof name, "U+%04X %s.vecx", code, old ? "old" : "new");
+  return name;
+}
+
+// A line of each version for every changed, added and removed glyph, old
+// then new, as glyph files in DIR, and DIR/context.txt naming them in order,
+// after the empty DIR/context.vecx.
+bool writeContext(const ChangesCommand& command, const Comparison& comparison,
+                  const GlyphVersion& before, const GlyphVersion& after, std::string& error) {
+  std::vector<std::u32string> text;
+  if (!command.text.empty()) {
+    const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(pathOf(command.text));
+    if (!bytes) {
+      error = "cannot read " + command.text;
+      return false;
+    }
+    text = sampleTextLines({bytes->begin(), bytes->end()});
+  }
+  std::vector<uint32_t> mapped;
+  std::set_union(before.codes().begin(), before.codes().end(), after.codes().begin(),
+                 after.codes().end(), std::back_inserter(mapped));
+  std::vector<uint32_t> codes = changedCodes(comparison);
+  if (codes.size() > kContextCodes) {
+    std::cout << "context: only of the first " << kContextCodes << " of " << codes.size()
+              << " codes\n";
+    codes.resize(kContextCodes);
+  }
+  std::vector<ContextLine> lines;
+  for (const uint32_t code : codes) lines.push_back(contextLine(code, mapped, text));
+  const std::vector<uint32_t> starts = uniqueLineStarts(2 * lines.size(), lines);
+
+  const fs::path folder = pathOf(command.context);
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  suite::GlyphSet none;
+  none.format = suite::GlyphFileFormat::Vecx;
+  none.unitsPerEm = after.unitsPerEm();
+  std::vector<std::pair<std::string, suite::GlyphSet>> files = {{"context.vecx", none}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    files.emplace_back(lineFileName(codes[i], true), lineGlyphs(lines[i], starts[2 * i], before));
+    files.emplace_back(lineFileName(codes[i], false),
+                       lineGlyphs(lines[i], starts[2 * i + 1], after));
+  }
+  std::string order;
+  for (const auto& [name, set] : files) {
+    if (!suite::writeGlyphFile(folder / name, set)) {
+      error = "cannot write " + (folder / name).string();
+      return false;
+    }
+    order += name + "\n";
+  }
+  std::ofstream list(folder / "context.txt", std::ios::binary);
+  list << order;
+  list.close();
+  if (!list) {
+    error = "cannot write " + (folder / "context.txt").string();
+    return false;
+  }
+  std::cout << "context: " << 2 * lines.size() << " lines in " << folder.string() << '\n';
+  return true;
+}
+
 bool writeSheet(const std::string& file, const Comparison& comparison, const GlyphVersion& before,
                 const GlyphVersion& after) {
   std::error_code ignored;
@@ -127,6 +205,15 @@ int changes(const ChangesCommand& command) {
   std::cout << "OLD " << command.oldFile << ": " << before->codes().size() << " codes, NEW "
             << command.newFile << ": " << after->codes().size() << " codes\n"
             << changesSummary(comparison);
+  if (command.unencoded) {
+    const GlyphVersion oldForms = before->verticalForms();
+    const GlyphVersion newForms = after->verticalForms();
+    Comparison forms = compareVersions(oldForms, newForms, *selection, settings);
+    orderChanges(forms, command.order);
+    std::cout << "vertical alternates (vert, vrt2), by the code they stand for: OLD "
+              << oldForms.codes().size() << ", NEW " << newForms.codes().size() << '\n'
+              << changesSummary(forms);
+  }
   std::vector<uint32_t> codes;
   for (const ChangedGlyph& glyph : comparison.changed) codes.push_back(glyph.code);
   if (!writeCodes(pathOf(command.out), codes)) return fail("cannot write " + command.out);
@@ -145,6 +232,12 @@ int changes(const ChangesCommand& command) {
       std::cout << "sheet: none, no glyph changed\n";
     else if (!writeSheet(command.sheet, comparison, *before, *after))
       return fail("cannot write " + command.sheet);
+  }
+  if (!command.context.empty()) {
+    if (!anything)
+      std::cout << "context: none, no glyph changed\n";
+    else if (!writeContext(command, comparison, *before, *after, error))
+      return fail(error);
   }
 #ifndef _WIN32  // kxop's table gives --overlay on Linux only
   if (!command.overlay.empty()) {

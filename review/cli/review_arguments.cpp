@@ -39,20 +39,21 @@ bool parseOrder(const std::string& text, ChangeOrder& order) {
 
 using Setter = std::function<bool(const std::string&)>;
 
-// The options kxop's table gives the command here: on Linux also what only
-// scripts/kxop has.
-bool takesOption(const std::string& command, const std::string& name) {
+// The row of kxop's table of an option the command takes here (on Linux
+// also what only scripts/kxop has), or none.
+const OptionRow* optionOf(const std::string& command, const std::string& name) {
 #ifdef _WIN32
   constexpr bool kOnLinux = false;
 #else
   constexpr bool kOnLinux = true;
 #endif
-  const OptionRow* row = FindOption(name);
-  return row != nullptr && Takes(*row, command, kOnLinux);
+  const OptionRow* row = FindOption(name, Program::review);
+  return row != nullptr && Takes(*row, command, kOnLinux) ? row : nullptr;
 }
 
-// Splits options from operands; each option takes a value. The options are
-// those of kxop's table; setters say what each does with its value.
+// Splits options from operands. The options are those of kxop's table,
+// which says which are switches; setters say what each does with its value
+// (a switch's is empty).
 bool parseOptions(const std::vector<std::string>& arguments,
                   const std::map<std::string, Setter>& options, std::vector<std::string>& operands,
                   std::string& error) {
@@ -64,13 +65,19 @@ bool parseOptions(const std::vector<std::string>& arguments,
     }
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
+    const OptionRow* row = optionOf(arguments[0], name);
     const auto option = options.find(name);
-    if (!takesOption(arguments[0], name) || option == options.end()) {
+    if (row == nullptr || option == options.end()) {
       error = "unknown option " + name + " for " + arguments[0];
       return false;
     }
     std::string value;
-    if (equals != std::string::npos) {
+    if (!row->takesValue()) {
+      if (equals != std::string::npos) {
+        error = name + " takes no value";
+        return false;
+      }
+    } else if (equals != std::string::npos) {
       value = argument.substr(equals + 1);
     } else if (i + 1 < arguments.size()) {
       value = arguments[++i];
@@ -97,6 +104,9 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
       {"--overlay", [&](const std::string& v) { return !(command.overlay = v).empty(); }},
       {"--glyphs", [&](const std::string& v) { return !(command.glyphs = v).empty(); }},
       {"--sheet", [&](const std::string& v) { return !(command.sheet = v).empty(); }},
+      {"--context", [&](const std::string& v) { return !(command.context = v).empty(); }},
+      {"--text", [&](const std::string& v) { return !(command.text = v).empty(); }},
+      {"--unencoded", [&](const std::string&) { return command.unencoded = true; }},
       {"--threshold", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, threshold); }},
       {"--min-change", [&](const std::string& v) { return parseUnits(v, command.minChange); }},
       {"--sort", [&](const std::string& v) { return parseOrder(v, command.order); }},
@@ -109,6 +119,10 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
   if (operands.size() != 2) {
     error =
         operands.size() < 2 ? "changes needs OLD and NEW" : "unexpected argument " + operands[2];
+    return false;
+  }
+  if (!command.text.empty() && command.context.empty()) {
+    error = "--text FILE gives the lines of --context DIR";
     return false;
   }
   command.oldFile = operands[0];

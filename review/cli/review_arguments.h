@@ -18,9 +18,12 @@ struct ChangesCommand {
   int threshold = kDefaultThreshold;
   double minChange = 0;  // font units
   ChangeOrder order = ChangeOrder::Code;
-  std::string overlay;  // empty: none
-  std::string glyphs;   // a folder for the changed glyphs of each version; empty: none
-  std::string sheet;    // kxop's change sheet (kxop sheet FILE); empty: none
+  std::string overlay;     // empty: none
+  std::string glyphs;      // a folder for the changed glyphs of each version; empty: none
+  std::string sheet;       // kxop's change sheet (kxop sheet FILE); empty: none
+  std::string context;     // a folder for the lines of context of each version; empty: none
+  std::string text;        // a sample text file the lines are taken from; empty: the neighbours
+  bool unencoded = false;  // the vertical alternates compared too
 };
 
 struct CoverageCommand {

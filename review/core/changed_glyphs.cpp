@@ -23,6 +23,14 @@ suite::GlyphSet changedGlyphs(const Comparison& comparison, Side side,
   return set;
 }
 
+std::vector<uint32_t> changedCodes(const Comparison& comparison) {
+  std::vector<uint32_t> codes;
+  for (const ChangedGlyph& glyph : comparison.changed) codes.push_back(glyph.code);
+  for (const suite::Glyph& glyph : comparison.added) codes.push_back(glyph.code);
+  for (const suite::Glyph& glyph : comparison.removed) codes.push_back(glyph.code);
+  return codes;
+}
+
 bool hasInk(const suite::GlyphSet& set) {
   return std::any_of(set.glyphs.begin(), set.glyphs.end(),
                      [](const suite::Glyph& glyph) { return !glyph.contours.empty(); });

@@ -18,6 +18,9 @@ enum class Side { Old, New };
 // print empty.
 suite::GlyphSet changedGlyphs(const Comparison& comparison, Side side, const GlyphVersion& version);
 
+// The codes of those glyphs, in that order.
+std::vector<uint32_t> changedCodes(const Comparison& comparison);
+
 // Whether any glyph of the set has an outline: a font of blank glyphs only
 // makes Wine's printer driver fault.
 bool hasInk(const suite::GlyphSet& set);

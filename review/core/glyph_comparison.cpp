@@ -28,8 +28,14 @@ struct Extracted {
   std::vector<std::optional<uint32_t>> indices;
 };
 
+// Vertical origins come from the VORG tables when both versions have one.
+struct VerticalSource {
+  bool metrics = false;
+  bool origins = false;
+};
+
 Extracted extractAll(const GlyphVersion& version, const std::vector<uint32_t>& codes,
-                     bool vertical) {
+                     VerticalSource vertical) {
   Extracted out;
   out.glyphs.resize(codes.size());
   out.errors.resize(codes.size());
@@ -37,7 +43,7 @@ Extracted extractAll(const GlyphVersion& version, const std::vector<uint32_t>& c
   out.indices.resize(codes.size());
   for (size_t i = 0; i < codes.size(); ++i) {
     out.errors[i] = version.glyph(codes[i], out.glyphs[i]);
-    if (vertical) out.vertical[i] = version.verticalMetrics(codes[i]);
+    if (vertical.metrics) out.vertical[i] = version.verticalMetrics(codes[i], vertical.origins);
     out.indices[i] = version.glyphIndex(codes[i]);
   }
   return out;
@@ -244,14 +250,15 @@ Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after
   }
 
   // Each version's face reads on a thread of its own.
-  const bool vertical = before.hasVerticalMetrics() && after.hasVerticalMetrics();
+  const VerticalSource vertical{before.hasVerticalMetrics() && after.hasVerticalMetrics(),
+                                before.hasVerticalOrigins() && after.hasVerticalOrigins()};
   Extracted old, removed;
   std::thread reader([&] {
     old = extractAll(before, common, vertical);
-    removed = extractAll(before, result.onlyBefore, false);
+    removed = extractAll(before, result.onlyBefore, {});
   });
   Extracted now = extractAll(after, common, vertical);
-  result.added = readGlyphs(extractAll(after, result.onlyAfter, false));
+  result.added = readGlyphs(extractAll(after, result.onlyAfter, {}));
   reader.join();
   result.removed = readGlyphs(std::move(removed));
 

@@ -1,10 +1,14 @@
 #include "glyph_version.h"
 
 #include <algorithm>
+#include <map>
+
+#include FT_TRUETYPE_TABLES_H
 
 #include "code_arguments.h"
 #include "glyph_file.h"
 #include "outline_extractor.h"
+#include "vertical_substitutions.h"
 
 namespace review {
 
@@ -25,6 +29,19 @@ const char* readProblem(suite::ReadStatus status) {
 }
 
 bool byCode(const suite::Glyph& a, const suite::Glyph& b) { return a.code < b.code; }
+
+// FreeType's tags name no VORG table.
+constexpr FT_ULong kVerticalOriginTag = FT_MAKE_TAG('V', 'O', 'R', 'G');
+constexpr FT_ULong kSubstitutionTag = FT_MAKE_TAG('G', 'S', 'U', 'B');
+
+// A table of the font, empty when it has none.
+std::vector<uint8_t> sfntTable(FT_Face face, FT_ULong tag) {
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0) return {};
+  std::vector<uint8_t> table(length);
+  if (FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length) != 0) return {};
+  return table;
+}
 
 }  // namespace
 
@@ -67,6 +84,7 @@ std::optional<GlyphVersion> GlyphVersion::open(const std::filesystem::path& file
     return std::nullopt;
   }
   version.codes_ = std::move(*mapped.codes);
+  version.origins_ = VerticalOrigins::parse(sfntTable(face, kVerticalOriginTag));
   version.unitsPerEm_ = face->units_per_EM;
   version.ascender_ = face->ascender;
   version.descender_ = face->descender;
@@ -85,13 +103,18 @@ std::optional<std::string> GlyphVersion::glyph(uint32_t code, suite::Glyph& glyp
 
 bool GlyphVersion::hasVerticalMetrics() const { return face_ && FT_HAS_VERTICAL(face_->face()); }
 
-std::optional<VerticalMetrics> GlyphVersion::verticalMetrics(uint32_t code) const {
+std::optional<VerticalMetrics> GlyphVersion::verticalMetrics(uint32_t code,
+                                                             bool fromOrigins) const {
   if (!hasVerticalMetrics()) return std::nullopt;
   const FT_Face face = face_->face();
   const FT_UInt index = FT_Get_Char_Index(face, code);
   if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
     return std::nullopt;
   const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+  if (fromOrigins && origins_) {
+    return VerticalMetrics{static_cast<int>(metrics.vertAdvance),
+                           origins_->originOf(static_cast<uint16_t>(index))};
+  }
   // The top side bearing counts from the outline's top up to the origin.
   return VerticalMetrics{static_cast<int>(metrics.vertAdvance),
                          static_cast<int>(metrics.horiBearingY + metrics.vertBearingY)};
@@ -100,6 +123,28 @@ std::optional<VerticalMetrics> GlyphVersion::verticalMetrics(uint32_t code) cons
 std::optional<uint32_t> GlyphVersion::glyphIndex(uint32_t code) const {
   if (!face_) return std::nullopt;
   return FT_Get_Char_Index(face_->face(), code);
+}
+
+GlyphVersion GlyphVersion::verticalForms() const {
+  suite::GlyphSet set;
+  set.format = suite::GlyphFileFormat::Vecx;
+  set.unitsPerEm = unitsPerEm_;
+  set.ascender = ascender_;
+  set.descender = descender_;
+  if (face_) {
+    const FT_Face face = face_->face();
+    const std::map<uint16_t, uint16_t> substitutes =
+        verticalSubstitutions(sfntTable(face, kSubstitutionTag));
+    for (const uint32_t code : codes_) {
+      const auto found = substitutes.find(static_cast<uint16_t>(FT_Get_Char_Index(face, code)));
+      suite::Glyph glyph;
+      if (found != substitutes.end() &&
+          !glyph_maker::extractGlyphAt(*face_, found->second, code, glyph_maker::kDefaultTolerance,
+                                       glyph))
+        set.glyphs.push_back(std::move(glyph));
+    }
+  }
+  return of(std::move(set));
 }
 
 }  // namespace review

@@ -10,6 +10,7 @@
 #include "font_face.h"
 #include "glyph_metrics.h"
 #include "glyph_set.h"
+#include "vertical_origins.h"
 
 namespace review {
 
@@ -36,10 +37,19 @@ class GlyphVersion {
   std::optional<std::string> glyph(uint32_t code, suite::Glyph& glyph) const;
   // Whether glyphs have vertical metrics: a font's vertical metrics table.
   bool hasVerticalMetrics() const;
-  // The vertical metrics of a code's glyph, of a version that has them.
-  std::optional<VerticalMetrics> verticalMetrics(uint32_t code) const;
+  // Whether the font has a well-formed VORG table of vertical origins.
+  bool hasVerticalOrigins() const { return origins_.has_value(); }
+  // The vertical metrics of a code's glyph, of a version that has them: the
+  // origin the top of the outline plus its top side bearing, or, with
+  // fromOrigins and a VORG table, the table's.
+  std::optional<VerticalMetrics> verticalMetrics(uint32_t code, bool fromOrigins = false) const;
   // Which glyph of a font a code maps to; nullopt for a glyph file.
   std::optional<uint32_t> glyphIndex(uint32_t code) const;
+  // The vertical alternates of a font (vertical_substitutions.h), each
+  // under the code whose glyph it replaces, as the glyphs of a glyph file;
+  // none of a glyph file or of a font without them. An alternate that
+  // cannot be taken is left out.
+  GlyphVersion verticalForms() const;
 
  private:
   GlyphVersion() = default;
@@ -48,6 +58,7 @@ class GlyphVersion {
   std::vector<suite::Glyph>
       fileGlyphs_;  // of a glyph file: by ascending code, the first of each code
   std::vector<uint32_t> codes_;
+  std::optional<VerticalOrigins> origins_;
   uint16_t unitsPerEm_ = 0;
   int16_t ascender_ = 0;
   int16_t descender_ = 0;

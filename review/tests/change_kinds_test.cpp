@@ -119,6 +119,34 @@ TEST(ChangeKinds, AGlyphFileAgainstAFontIsToldAlike) {
   EXPECT_TRUE(fromFile.reencoded.empty());
 }
 
+// Vertical origins come from the VORG tables when both versions have one,
+// else from the vertical metrics: origins-2 raised hanzi 0 in its table and
+// moved hanzi 1's top side bearing in vmtx only (make_origins.py).
+TEST(ChangeKinds, VerticalOriginsOfTheTableWhenBothVersionsHaveOne) {
+  const struct {
+    const char* old;
+    const char* now;
+    size_t hanzi;
+    int before, after;
+  } cases[] = {
+      {"origins-1.ttf", "origins-2.ttf", 0, 880, 920},
+      {"revision-1.ttf", "origins-2.ttf", 1, 880, 905},
+      {"origins-2.ttf", "revision-1.ttf", 1, 905, 880},
+  };
+  for (const auto& c : cases) {
+    const Comparison comparison =
+        compareVersions(openVersion(fixture(c.old)), openVersion(fixture(c.now)), CodeSelection());
+    ASSERT_EQ(comparison.changed.size(), 1u) << c.old << " " << c.now;
+    const ChangedGlyph& glyph = comparison.changed[0];
+    EXPECT_EQ(glyph.code, hanzi(c.hanzi)) << c.old << " " << c.now;
+    EXPECT_EQ(glyph.kind, ChangeKind::Metrics);
+    ASSERT_TRUE(glyph.beforeMetrics.vertical && glyph.afterMetrics.vertical);
+    EXPECT_EQ(glyph.beforeMetrics.vertical->origin, c.before) << c.old << " " << c.now;
+    EXPECT_EQ(glyph.afterMetrics.vertical->origin, c.after) << c.old << " " << c.now;
+    EXPECT_EQ(glyph.beforeMetrics.vertical->advance, glyph.afterMetrics.vertical->advance);
+  }
+}
+
 // --min-change leaves out what changed less; --sort size puts the largest
 // first.
 TEST(ChangeKinds, SmallChangesLeftOutAndTheLargestFirst) {

@@ -26,8 +26,9 @@ TEST(ReviewArguments, EveryOptionOfTheTableIsTaken) {
   for (const OptionRow& option : KxopOptionRows())
     for (const char* word : {"changes", "coverage"}) {
       if (!Takes(option, word, true)) continue;
-      const ReviewArguments parsed =
-          parseReviewArguments({word, "a.ttf", "b.ttf", option.spelling, "1"});
+      std::vector<std::string> arguments = {word, "a.ttf", "b.ttf", option.spelling};
+      if (option.takesValue()) arguments.push_back("1");
+      const ReviewArguments parsed = parseReviewArguments(arguments);
       EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << parsed.error;
     }
 }
@@ -61,6 +62,10 @@ TEST(ReviewArguments, CommandLines) {
       {{"coverage"}, "coverage needs FONT"},
       {{"coverage", "a", "b"}, "unexpected argument b"},
       {{"coverage", "a", "--threshold", "3"}, "unknown option --threshold for coverage"},
+      {{"changes", "a", "--unencoded", "b"}, ""},
+      {{"changes", "a", "b", "--unencoded=yes"}, "--unencoded takes no value"},
+      {{"changes", "a", "b", "--text", "t.txt"}, "--text FILE gives the lines of --context DIR"},
+      {{"changes", "a", "b", "--text", "t.txt", "--context", "d"}, ""},
   };
   for (const auto& c : cases) {
     const ReviewArguments parsed = parseReviewArguments(c.arguments);
@@ -88,6 +93,8 @@ TEST(ReviewArguments, CommandLines) {
   const ChangesCommand ordered = parseReviewArguments(cases[3].arguments).changes;
   EXPECT_EQ(ordered.order, ChangeOrder::Size);
   EXPECT_EQ(ordered.minChange, 1.5);
+  EXPECT_FALSE(defaults.unencoded);
+  EXPECT_TRUE(parseReviewArguments({"changes", "a", "--unencoded", "b"}).changes.unencoded);
   const ReviewArguments coverage = parseReviewArguments(cases[8].arguments);
   EXPECT_EQ(coverage.verb, ReviewVerb::Coverage);
   EXPECT_EQ(coverage.coverage.index, 1);
@@ -313,6 +320,26 @@ TEST(ReviewProgram, ChangesTellsEachCodesKindAndDegree) {
   std::vector<uint32_t> inOrder(written.begin(), written.end());
   EXPECT_EQ(run.output.substr(listed, run.output.find('\n', listed) - listed),
             "changed: 10: " + firstCodes(inOrder));
+}
+
+// The vertical alternates come after the rest, matched by the code they
+// stand for, in the summary's own form.
+TEST(ReviewProgram, UnencodedComparesTheVerticalAlternates) {
+  TempDir temp;
+  const ProgramRun run = runReview("changes " + quoted(fixture("vertical-1.ttf")) + " " +
+                                       quoted(fixture("vertical-2.ttf")) + " --unencoded --out " +
+                                       quoted(temp.path("changed.txt")),
+                                   temp);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string alternates =
+      "vertical alternates (vert, vrt2), by the code they stand for: OLD 3, NEW 3\n"
+      "only in OLD: 1: " +
+      firstCodes({hanzi(2)}) + "\nonly in NEW: 1: " + firstCodes({hanzi(3)}) +
+      "\nchanged: 1: " + firstCodes({hanzi(0)}) + "\nunchanged: 1\n" + firstCodes({hanzi(0)}) +
+      ": outline, 20.0 units, ";
+  EXPECT_NE(run.output.find("changed: 0\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(alternates), std::string::npos) << run.output;
+  EXPECT_TRUE(readByAJob(temp.path("changed.txt")).empty());
 }
 
 TEST(ReviewProgram, CoverageWritesTheMissingCodes) {

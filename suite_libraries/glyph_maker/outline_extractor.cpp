@@ -112,7 +112,15 @@ std::optional<std::string> extractGlyph(const FontFace& font, uint32_t code, dou
     FT_Face face = font.face();
     const FT_UInt index = FT_Get_Char_Index(face, code);
     if (index == 0) return "the font has no glyph for the code";
-    return outlineOf(face, index, code, tolerance * face->units_per_EM / 1000, glyph);
+    return extractGlyphAt(font, index, code, tolerance, glyph);
+}
+
+std::optional<std::string> extractGlyphAt(const FontFace& font, uint32_t glyphIndex, uint32_t code, double tolerance,
+                                          suite::Glyph& glyph) {
+    FT_Face face = font.face();
+    if (glyphIndex >= static_cast<FT_ULong>(face->num_glyphs))
+        return "the font has no glyph " + std::to_string(glyphIndex);
+    return outlineOf(face, glyphIndex, code, tolerance * face->units_per_EM / 1000, glyph);
 }
 
 namespace {

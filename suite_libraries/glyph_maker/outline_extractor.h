@@ -53,5 +53,8 @@ Extraction availableCodes(const std::filesystem::path& fontFile, const std::vect
 // The glyph an opened face maps `code` to, the same way, stored under
 // `code`; why there is none when it cannot be made.
 std::optional<std::string> extractGlyph(const FontFace& font, uint32_t code, double tolerance, suite::Glyph& glyph);
+// The same of the glyph at glyphIndex, which no code need map.
+std::optional<std::string> extractGlyphAt(const FontFace& font, uint32_t glyphIndex, uint32_t code, double tolerance,
+                                          suite::Glyph& glyph);
 
 }  // namespace glyph_maker

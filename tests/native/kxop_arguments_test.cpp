@@ -29,9 +29,9 @@ TEST(KxopArguments, OptionsStandAnywhereInEitherForm) {
 }
 
 TEST(KxopArguments, ProofTakesFilesAndTheSheetsSettings) {
-  const ParsedArguments parsed =
-      Parse({"proof", "a.vec", "--kind", "list", "b.becx", "--ref=r.ttf", "--codes", "c.txt",
-             "--copies", "2", "--pages", "3-5", "--landscape", "--size", "300", "--", "-odd.vec"});
+  const ParsedArguments parsed = Parse(
+      {"proof", "a.vec", "--kind", "list", "b.becx", "--ref=r.ttf", "--codes", "c.txt", "--copies",
+       "2", "--pages", "3-5", "--landscape", "--size", "300", "--new-line", "--", "-odd.vec"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const KxopCommand& command = parsed.command;
   EXPECT_EQ(command.verb, Verb::Proof);
@@ -44,12 +44,14 @@ TEST(KxopArguments, ProofTakesFilesAndTheSheetsSettings) {
   EXPECT_EQ(command.lastPage, 5);
   EXPECT_TRUE(command.landscape);
   EXPECT_EQ(command.size, 300);
+  EXPECT_TRUE(command.newLine);
 
   const ParsedArguments onePage = Parse({"proof", "a.vec", "--kind", "0", "--pages", "4"});
   ASSERT_TRUE(onePage.ok) << onePage.error;
   EXPECT_EQ(onePage.command.firstPage, 4);
   EXPECT_EQ(onePage.command.lastPage, 4);
   EXPECT_EQ(onePage.command.size, 240);
+  EXPECT_FALSE(onePage.command.newLine);
 }
 
 // Fonts take the glyph maker's options, passed on as given; a changed-glyph
@@ -75,6 +77,14 @@ TEST(KxopArguments, ProofOfFontsTakesTheMakersAndTheReviewsOptions) {
   EXPECT_EQ(changed.command.copies, 2);
   EXPECT_TRUE(Parse({"proof", "n.ttf", "--ref", "o.ttf", "--changed", "--kind", "Contrast"}).ok);
 
+  const ParsedArguments context = Parse(
+      {"proof", "new.ttf", "--ref", "old.ttf", "--changed", "--context", "--text", "sample.txt"});
+  ASSERT_TRUE(context.ok) << context.error;
+  EXPECT_TRUE(context.command.context);
+  EXPECT_EQ(context.command.textFile, "sample.txt");
+  EXPECT_TRUE(context.command.changeOptions.empty());
+  EXPECT_FALSE(changed.command.context);
+
   const std::pair<std::vector<std::string>, const char*> refused[] = {
       {{"proof", "n.ttf", "--changed"},
        "proof --changed takes one NEW font or glyph file and --ref OLD"},
@@ -83,6 +93,14 @@ TEST(KxopArguments, ProofOfFontsTakesTheMakersAndTheReviewsOptions) {
       {{"proof", "n.ttf", "--ref", "o.ttf", "--changed", "--kind", "list"},
        "proof --changed prints a contrast sheet, not --kind list"},
       {{"preview", "--kind", "1", "--out", "o", "--index", "1"}, "preview does not take --index"},
+      {{"proof", "n.ttf", "--ref", "o.ttf", "--changed", "--context=d"},
+       "--context takes no value"},
+      {{"proof", "n.ttf", "--kind", "text", "--context"},
+       "--context sets the glyphs of proof --changed in lines"},
+      {{"proof", "n.ttf", "--ref", "o.ttf", "--changed", "--text", "t.txt"},
+       "--text FILE gives the lines of --context"},
+      {{"proof", "n.ttf", "--ref", "o.ttf", "--changed", "--unencoded"},
+       "proof does not take --unencoded"},
   };
   for (const auto& [arguments, error] : refused) {
     const ParsedArguments parsed = Parse(arguments);
@@ -162,6 +180,10 @@ TEST(KxopArguments, BadArgumentsSayWhatIsWrong) {
       {{"proof", "a.vec", "--kind", "1", "--size", "24pt"},
        "--size takes tenths of a point from 10 to 2000 (240 is 24 pt), not '24pt'"},
       {{"proof", "a.vec", "--kind", "1", "--ref="}, "--ref: an empty value"},
+      {{"proof", "a.vec", "--kind", "multi-contrast", "--new-line"},
+       "--new-line merges the glyph files into one sheet; a multi-contrast sheet sets each in a "
+       "column of its own"},
+      {{"preview", "--kind", "3", "--out", "o", "--new-line"}, "preview does not take --new-line"},
       {{"state", "--frob"}, "unknown option --frob"},
       {{"state", "-x"}, "unknown option -x"},
   };
@@ -184,6 +206,24 @@ TEST(KxopArguments, EveryOptionOfTheTableIsTaken) {
       EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << parsed.error;
       EXPECT_EQ(parsed.error.find("does not take"), std::string::npos) << parsed.error;
     }
+}
+
+// A spelling may be a switch of kxop.exe's commands and take a value of the
+// reviewer's: each program's parser finds its own row, the help both.
+TEST(KxopCommands, EachProgramFindsItsOwnRowOfASpelling) {
+  const OptionRow* proof = FindOption("--context", Program::kxop);
+  const OptionRow* changes = FindOption("--context", Program::review);
+  ASSERT_TRUE(proof != nullptr && changes != nullptr);
+  EXPECT_FALSE(proof->takesValue());
+  EXPECT_TRUE(Takes(*proof, "proof", false));
+  EXPECT_STREQ(changes->value, "DIR");
+  EXPECT_TRUE(Takes(*changes, "changes", false));
+  // A row of the other program's still names the option in messages.
+  EXPECT_EQ(FindOption("--unencoded", Program::kxop), FindOption("--unencoded", Program::review));
+  EXPECT_EQ(FindOption("--frob", Program::kxop), nullptr);
+  const std::string usage = KxopUsage();
+  EXPECT_NE(usage.find("[--context]"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("[--context DIR]"), std::string::npos) << usage;
 }
 
 TEST(KxopArguments, PaperPixelsAtTheResolution) {

@@ -46,6 +46,29 @@ TEST(ProofJob, DescribesAJobThatTheCheckPassesWithItsSettings) {
   EXPECT_TRUE(params.landscapeMode);
   EXPECT_EQ(tree.get<std::string>("root.refFile"), "r.ttf");
   EXPECT_EQ(tree.get<std::string>("root.codesFile"), "codes.txt");
+  EXPECT_FALSE(params.merge);
+}
+
+TEST(ProofJob, NewLineMergesTheFilesEachStartingALine) {
+  ProofJob job;
+  job.kind = 3;
+  job.printFiles = {"context 1.vecx", "context 2.vecx"};
+  job.newLine = true;
+  const std::string text = ProofJobDescription(job);
+
+  const std::set<std::string> there(job.printFiles.begin(), job.printFiles.end());
+  const InputFolder folder{[&](const std::string& name) { return there.count(name) != 0; },
+                           [](const std::string&) { return std::string(); }};
+  const JobCheck check = CheckJobDescription(text, folder);
+  EXPECT_TRUE(check.errors.empty() && check.warnings.empty()) << text;
+  EXPECT_TRUE(check.plan.merges);
+  boost::property_tree::ptree tree;
+  std::istringstream stream(text);
+  boost::property_tree::read_xml(stream, tree);
+  SampleParams params;
+  SampleParamsFromTree(params, tree);
+  EXPECT_TRUE(params.merge);
+  EXPECT_TRUE(params.newLine);
 }
 
 TEST(ProofJob, FreeNamesNumberTheStemAndKeepTheExtension) {

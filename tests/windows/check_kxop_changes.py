@@ -4,7 +4,9 @@ shows exactly the glyphs that changed, were added or removed, read back with
 Ghostscript, after kxop changes' summary, each row's old glyph beside its
 new one also when --sort size puts them out of code order; kxop's own sheet
 captions each with its kind and degree and magnifies a one-unit move to
-millimetres; with no change it prints nothing and says so.
+millimetres; --context sets each changed glyph, old and new, in a line of its
+neighbours or of a sample text on a text sheet, a line of its own each; with
+no change it prints nothing and says so.
 
 usage: check_kxop_changes.py SOURCE_DIR BUILD_DIR NATIVE_BUILD_DIR OUT_DIR
 """
@@ -12,6 +14,7 @@ import html
 import os
 import re
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -28,6 +31,9 @@ DRAWN_ALIKE = (0x963F, 0x827E)
 SWAP = (0x54CE, 0x6328)
 ONE_UNIT = 0x54C0
 TIMEOUT = 300
+# The revisions' codes: the first 17 GB 2312 hanzi, of either version.
+REVISION_CODES = sorted(ord(bytes([0xB0, 0xA1 + i]).decode("gb2312")) for i in range(17))
+REACH = 5  # neighbours either side
 
 
 def rows_of(chars):
@@ -68,7 +74,7 @@ def cell_difference(page, a, b):
 def check_revisions(kxop, mine, out):
     """Every changed, added and removed code on both sheets, rows paired by
     code out of code order, captions with kind and degree, a one-unit move
-    magnified."""
+    magnified. The summary's codes and changes, in its order."""
     folder = os.path.join(out, "changes", "revisions")
     shutil.rmtree(folder, ignore_errors=True)
     run = kxop("proof", mine["revision-2.ttf"], "--ref", mine["revision-1.ttf"], "--changed",
@@ -103,6 +109,95 @@ def check_revisions(kxop, mine, out):
     check(magnified and int(magnified.group(1)) <= 16, f"no magnified one-unit move\n{text}")
     print("kxop's sheet: every change captioned with its kind and degree, a one-unit move "
           "magnified to 1/16 of its cell")
+    return re.findall(r"^([0-9A-F]{4,}): (.+)$", run.stdout, re.MULTILINE)
+
+
+def expected_line(code, text):
+    """The codes of code's line of context and its place, as documented: in
+    the first line of the text that holds it (characters neither version
+    maps left out), else among the revisions' codes around it."""
+    for line in text.splitlines():
+        if chr(code) in line:
+            codes = [ord(c) for c in line if ord(c) in REVISION_CODES]
+            break
+    else:
+        codes = REVISION_CODES
+    at = codes.index(code)
+    first = max(0, at - REACH)
+    return codes[first:at + REACH + 1], at - first
+
+
+def printed_lines(chars):
+    """The glyph cells of each printed line of a text sheet, in order."""
+    lines, base = [], None
+    for size, (left, _, _, bottom) in proof_glyphs(chars):
+        if bottom != base:
+            lines.append([])
+        base = bottom
+        lines[-1].append((left, int(bottom - size), left + int(size), int(bottom + size / 4)))
+    return lines
+
+
+def check_context(kxop, mine, out, summary_codes):
+    """Each changed, added and removed code on a line of its old version and
+    one of its new, in the summary's order: the lines break where each
+    begins although their codes repeat, the columns of both versions hold
+    the same codes (unchanged ones print alike), the changed glyph is each
+    version's own (the swap's old glyph is its partner's new one, an added
+    glyph's old cell and a removed one's new cell are empty)."""
+    folder = os.path.join(out, "changes", "context")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    hanzi = [chr(code) for code in REVISION_CODES]
+    # A line of the text holds two changed codes among characters neither
+    # version maps; the added code stands alone on its line.
+    added = next(code for code, change in summary_codes if change.startswith("added"))
+    text = f"这是{chr(ONE_UNIT)}的{hanzi[8]}{chr(SWAP[0])}字。\n新{chr(added)}\n"
+    sample = os.path.join(folder, "sample text.txt")
+    with open(sample, "w", encoding="utf-8") as file:
+        file.write(text)
+    run = kxop("proof", mine["revision-2.ttf"], "--ref", mine["revision-1.ttf"], "--changed",
+               "--context", "--text", sample, "--sort", "size", "--out", folder, "--dpi", "50",
+               timeout=TIMEOUT)
+    what = f"context: status {run.returncode}\n{run.stdout}{run.stderr}"
+    check(run.returncode == 0, what)
+    documents = [line for line in run.stdout.splitlines() if line.endswith(".pdf")]
+    check(len(documents) == 3, what)
+    pdf = documents[2]
+    lines = printed_lines(text_of(pdf))
+    expected = [(code, change) + expected_line(code, text) for code, change in summary_codes]
+    lengths = [len(codes) for _, _, codes, _ in expected for _version in ("old", "new")]
+    check([len(line) for line in lines] == lengths,
+          f"the text sheet's lines hold {[len(line) for line in lines]} glyphs, not "
+          f"{[(hex(code), len(codes)) for code, _, codes, _ in expected]}\n{what}")
+    check(expected[[c for c, _, _, _ in expected].index(ONE_UNIT)][2][:3] ==
+          [ONE_UNIT, ord(hanzi[8]), SWAP[0]], f"{ONE_UNIT:X} is not set in the text's line")
+
+    page = spool.Page(pdf, dpi=200)
+    scale = page.dpi / 72
+
+    def inked(cell):
+        return page.ink(*(round(v * scale) for v in cell)) > 20
+
+    changed = {code for code, _ in summary_codes}
+    cells = {}
+    for n, (code, change, codes, at) in enumerate(expected):
+        old, new = lines[2 * n], lines[2 * n + 1]
+        cells[code] = old[at], new[at]
+        for column, neighbour in enumerate(codes):
+            if neighbour not in changed:
+                differing = cell_difference(page, old[column], new[column])
+                check(differing < 40, f"{code:X}'s lines: {neighbour:X} prints differently old "
+                                      f"and new ({differing} pixels): the columns differ")
+        check(inked(old[at]) != change.startswith("added") and
+              inked(new[at]) != change.startswith("removed"),
+              f"{code:X} ({change}): its cells are not its old and new glyph")
+    swapped = cell_difference(page, cells[SWAP[0]][0], cells[SWAP[1]][1])
+    apart = cell_difference(page, cells[SWAP[0]][0], cells[SWAP[0]][1])
+    check(swapped * 10 < apart, f"{SWAP[0]:X}'s old line does not hold its old glyph: "
+                                f"{swapped} and {apart} pixels differ")
+    print("proof --changed --context: each changed glyph on a line of its old and one of its new "
+          "version, among its neighbours or in the sample text")
 
 
 def main(source, build, native, out):
@@ -134,7 +229,19 @@ def main(source, build, native, out):
         print(f"proof --changed of {os.path.basename(new)}: the sheet shows exactly the changed, "
               "added and removed codes")
 
-    check_revisions(kxop, mine, out)
+    summary = check_revisions(kxop, mine, out)
+    check_context(kxop, mine, out, [(int(code, 16), change) for code, change in summary])
+
+    # Without --through-dll too: kxop.exe prints kxop's own sheet.
+    folder = os.path.join(out, "changes", "default path")
+    shutil.rmtree(folder, ignore_errors=True)
+    run = subprocess.run([kxop.script, "proof", mine["new.ttf"], "--ref", mine["old.ttf"],
+                          "--changed", "--out", folder, "--dpi", "50"], cwd=out, env=kxop.env,
+                         capture_output=True, text=True, timeout=TIMEOUT)
+    what = f"default path: status {run.returncode}\n{run.stdout}{run.stderr}"
+    check(run.returncode == 0 and "changed: 2: 5509 57C3\n" in run.stdout, what)
+    check(len([line for line in run.stdout.splitlines() if line.endswith(".pdf")]) == 2, what)
+    print("proof --changed without --through-dll: the same two documents")
 
     folder = os.path.join(out, "changes", "none")
     shutil.rmtree(folder, ignore_errors=True)

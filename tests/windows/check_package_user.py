@@ -210,7 +210,12 @@ FONT_COMMANDS = [
     (["proof", "字体.ttf", "--kind", "library"], ["Proof TrueType Regular.vecx"], {}),
     (["proof", "new.ttf", "--ref", "old.ttf", "--changed"],
      ["new.ttf.vecx", "kxop sheet changes.sheet"], {}),
+    (["proof", "new.ttf", "--ref", "old.ttf", "--changed", "--context"],
+     ["new.ttf.vecx", "kxop sheet changes.sheet",
+      "context、U+5509 old、U+5509 new、U+57C3 old、U+57C3 new、U+7FF1 old、U+7FF1 new、"
+      "U+764C old、U+764C new.vecx"], {}),
     (["changes", "old.ttf", "new.ttf"], [], {}),
+    (["changes", "old.ttf", "new.ttf", "--context", "lines", "--unencoded"], [], {}),
     (["coverage", "字体.ttf", "--repertoire", "gb2312"], [], {}),
 ]
 # Refusals: arguments and exit status; they say what scripts/kxop says.

@@ -34,10 +34,16 @@ COMMAND_ROWS = os.path.join(os.path.dirname(__file__), "..", "..", "host_tool",
 
 
 def value_options():
-    """The options of the table that take a value."""
+    """The options of the table that take a value, of kxop.exe's commands:
+    a spelling may be a switch of one program and take a value of the
+    other's (the reviewer's commands never come here)."""
     with open(COMMAND_ROWS, encoding="utf-8") as rows:
-        found = re.findall(r'^KXOP_OPTION\(\w+, "(--[\w-]+)", "([^"]*)"', rows.read(), re.M)
-    return {spelling for spelling, value in found if value}
+        text = rows.read()
+    commands = set(re.findall(r'^KXOP_COMMAND\(\w+, "(\w+)", kxop,', text, re.M))
+    found = re.findall(r'^KXOP_OPTION\(\w+, "(--[\w-]+)", "([^"]*)", "([^"]*)", "[^"]*", "([^"]*)"',
+                       text, re.M)
+    return {spelling for spelling, value, taking, on_linux in found
+            if value and commands & set((taking + " " + on_linux).split())}
 
 
 VALUE_OPTIONS = value_options()
@@ -497,6 +503,10 @@ def changed_proof_arguments(arguments, folder):
     index = arguments.take("--index", "0")
     old_index = arguments.take("--old-index", index if old.lower().endswith(COLLECTION_EXTENSIONS)
                                else "0")
+    context = os.path.join(folder, "context") if arguments.flag("--context") else None
+    text = arguments.take("--text")
+    if text is not None and context is None:
+        raise UsageError("--text FILE gives the lines of --context")
     sheet = os.path.join(folder, "changes.sheet")
     command = [native_program(os.path.join("review", "kxop_review"), "kxop_review"), "changes",
                old, new, "--out", os.path.join(folder, "changed.txt"), "--glyphs", folder,
@@ -505,16 +515,20 @@ def changed_proof_arguments(arguments, folder):
         value = arguments.take(option)
         if value is not None:
             command += [option, value]
+    if context:
+        command += ["--context", context] + (["--text", text] if text else [])
     run = subprocess.run(command, capture_output=True, text=True)
     sys.stderr.write(run.stderr)
     # The summary, less the review's own files in the proof's folder.
     for line in run.stdout.splitlines():
-        if not line.startswith(("code list: ", "glyph files: ", "sheet: ")):
+        if not line.startswith(("code list: ", "glyph files: ", "sheet: ", "context: ")) or \
+                line.startswith("context: only"):
             print(line, flush=True)
     if run.returncode != 0:
         raise SystemExit(run.returncode)
     return changed_proof.documents(arguments, folder, sheet, kind, windows_path,
-                                   f"no glyph changed from {old} to {new}: nothing printed", say)
+                                   f"no glyph changed from {old} to {new}: nothing printed", say,
+                                   context)
 
 
 def sweep_spool(spool_dir):

@@ -3,7 +3,8 @@ kxop_linux.py would hand kxop.exe under Wine go to the native build's
 kxop_pdf instead, which runs the same job layer and draws every job's
 sheets straight into one PDF, DIR/TITLE.pdf. PNG pages only with --png, at
 --dpi (default 150), rendered one process per core. scripts/kxop proof
---through-dll takes the printed path through KXOP_Printer under Wine.
+--through-dll takes the printed path through KXOP_Printer under Wine, and so
+does proof --changed, whose sheet of kxop's own kxop.exe prints.
 """
 import glob
 import os
