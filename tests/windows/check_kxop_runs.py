@@ -139,7 +139,10 @@ def stopped(kxop, fixtures, out, build):
                     break
                 seen += line
             proof.send_signal(sig)
-            proof.stderr.read()
+            try:  # kxop.exe holds the pipe too, until it ends
+                seen += proof.communicate(timeout=TIMEOUT)[1]
+            except subprocess.TimeoutExpired:
+                check(False, f"{what}: kxop.exe went on after the proof was stopped\n{seen}")
             status = proof.wait(timeout=TIMEOUT)
             check("Traceback" not in seen, f"{what}: a traceback\n{seen}")
             check(status != 0 or point not in seen, f"{what}: status {status}\n{seen}")

@@ -239,13 +239,21 @@ def kxop_exe(arguments, capture=False):
     command += arguments
     if capture:
         return subprocess.run(command, capture_output=True, text=True)
-    return wait_for(subprocess.Popen(command, preexec_fn=interrupt_with_parent))
+    return wait_for(subprocess.Popen(command, preexec_fn=interrupt_with_parent(os.getpid())))
 
 
-def interrupt_with_parent():
-    """kxop.exe is interrupted when this process dies, even by SIGKILL, so
-    that it never prints on uncollected."""
-    ctypes.CDLL(None).prctl(1, signal.SIGINT)  # PR_SET_PDEATHSIG
+def interrupt_with_parent(parent):
+    """kxop.exe is killed when this process dies, even by SIGKILL, so that it
+    never prints on uncollected. Killed, not interrupted: Wine starts the
+    console handler from its SIGINT handler, which waits for ever if the
+    signal finds a thread inside the allocator; the journals of kxop.exe and
+    the job let the next run remove what it staged."""
+    def in_child():
+        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+        # A parent that died before the call above sends nothing: start nothing.
+        if os.getppid() != parent:
+            os._exit(1)
+    return in_child
 
 
 def wait_for(process):
