@@ -74,7 +74,7 @@ class Row:
             NATIVE: [kxop],
             MAKER: [[maker, "--index", str(args.index), "--codes-file", part, "--", args.font,
                      glyphs] for part, glyphs in self.parts],
-            KXOP_PDF: [[os.path.join(args.native, "pdf_tool", "kxop_pdf"), "--pdf",
+            KXOP_PDF: [[os.path.join(args.native, "kxop", "pdf", "kxop_pdf"), "--pdf",
                         os.path.join(work, "stage.pdf"), "--title", "stage"] + jobs],
         }
         if self.count in args.dll_codes and not self.whole:

@@ -41,8 +41,8 @@ done
 
 scripts/ensure-deps.sh
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOP_SANITIZE=OFF -DOP_BENCH=ON >/dev/null
-ninja -C "$native" -j "$build_jobs" op_bench op_proof_floor suite_libraries/glyph_maker review/kxop_review \
-  pdf_tool/kxop_pdf >/dev/null
+ninja -C "$native" -j "$build_jobs" op_bench op_proof_floor suite_libraries/glyph_maker kxop/review/kxop_review \
+  kxop/pdf/kxop_pdf >/dev/null
 windows=$([ ${#sections[@]} -eq 0 ] || [ ${#win32_sections[@]} -gt 0 ] || [ "$proof" = yes ] &&
   echo yes || echo no)
 if [ "$windows" = yes ]; then
@@ -65,7 +65,7 @@ fi
 if [ "$changes" = yes ]; then
   echo
   echo "## kxop changes of two 7000-glyph fonts (native build)"
-  /usr/bin/python3 review/benchmark/changes_benchmark.py "$native/review/kxop_review" \
+  /usr/bin/python3 kxop/review/benchmark/changes_benchmark.py "$native/kxop/review/kxop_review" \
     "$root/build/bench/changes" || status=1
 fi
 if [ "$proof" = yes ]; then

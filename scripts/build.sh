@@ -12,7 +12,7 @@ cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 ninja -C build/native -j "$jobs"
 # The native tools users run (scripts/kxop), optimized and unsanitized.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOP_SANITIZE=OFF >/dev/null
-ninja -C build/release -j "$jobs" suite_libraries/glyph_maker review/kxop_review pdf_tool/kxop_pdf
+ninja -C build/release -j "$jobs" suite_libraries/glyph_maker kxop/review/kxop_review kxop/pdf/kxop_pdf
 scripts/freetype-win32.sh
 cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-mingw32.cmake >/dev/null

@@ -1,4 +1,4 @@
-"""kxop proof natively (tools/kxop_linux/native_proof.py and kxop_pdf), read
+"""kxop proof natively (kxop/linux/native_proof.py and kxop_pdf), read
 back with poppler: every kind prints the font's characters as searchable
 text in one PDF titled after the font, a proof split into jobs still makes
 one PDF, and PNG pages come only when asked for.
@@ -22,7 +22,7 @@ def check(condition, what):
 
 def main(source, native):
     font = os.path.join(source, "tests", "windows", "fixtures", "proof.ttf")
-    proof = os.path.join(source, "tools", "kxop_linux", "native_proof.py")
+    proof = os.path.join(source, "kxop", "linux", "native_proof.py")
     for tool in ("pdftotext", "pdfinfo", "pdftoppm"):
         check(subprocess.run(["which", tool], capture_output=True).returncode == 0,
               f"{tool} is missing: run scripts/install-deps.sh")

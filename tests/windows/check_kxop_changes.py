@@ -1,5 +1,5 @@
 """kxop proof --changed end to end, as a user runs it (scripts/kxop under
-Wine): the contrast sheet of two versions of a font (review/tests/fixtures)
+Wine): the contrast sheet of two versions of a font (kxop/review/tests/fixtures)
 shows exactly the glyphs that changed, were added or removed, read back with
 Ghostscript, after kxop changes' summary, each row's old glyph beside its
 new one also when --sort size puts them out of code order; kxop's own sheet
@@ -201,7 +201,7 @@ def check_context(kxop, mine, out, summary_codes):
 
 
 def main(source, build, native, out):
-    fixtures = os.path.join(source, "review", "tests", "fixtures")
+    fixtures = os.path.join(source, "kxop", "review", "tests", "fixtures")
     user = os.path.join(out, "user fonts")
     shutil.rmtree(user, ignore_errors=True)
     os.makedirs(user)

@@ -196,8 +196,8 @@ def run_commands(user, folder, source):
 FONTS = {"字体.ttf": "tests/windows/fixtures/proof.ttf",
          "proof.ttc": "tests/windows/fixtures/proof.ttc",
          "proof.otf": "tests/windows/fixtures/proof.otf",
-         "old.ttf": "review/tests/fixtures/old.ttf",
-         "new.ttf": "review/tests/fixtures/new.ttf"}
+         "old.ttf": "kxop/review/tests/fixtures/old.ttf",
+         "new.ttf": "kxop/review/tests/fixtures/new.ttf"}
 # arguments, the documents it spools by title (none: it prints none), and
 # the environment it runs in: a proof split into jobs of two codes.
 FONT_COMMANDS = [

@@ -1,0 +1,737 @@
+"""kxop on Linux: the Windows host tool under Wine, plus what only the Linux
+side has: the glyph-file maker (FreeType) for kxop proof of fonts, and the
+virtual printer's spool, whose documents it reports as they come and
+collects as PDF and PNG pages.
+
+Run by scripts/kxop inside the Wine environment (wine-env.sh). Everything
+but its own options (--collect, a proof's --out and --dpi, and what it takes
+to make glyph files of fonts) goes to kxop.exe as it is; the options are the
+rows of kxop's one table (kxop/shared/kxop_command_rows.h).
+"""
+import ctypes
+import errno
+import fcntl
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "spool"))
+sys.path.insert(0, os.path.dirname(__file__))
+import collect  # noqa: E402
+import spool  # noqa: E402
+import changed_proof  # noqa: E402
+
+# kxop's one table of commands and options, kxop.exe's and this side's.
+COMMAND_ROWS = os.path.join(os.path.dirname(__file__), "..", "shared",
+                            "kxop_command_rows.h")
+
+
+def value_options():
+    """The options of the table that take a value, of kxop.exe's commands:
+    a spelling may be a switch of one program and take a value of the
+    other's (the reviewer's commands never come here)."""
+    with open(COMMAND_ROWS, encoding="utf-8") as rows:
+        text = rows.read()
+    commands = set(re.findall(r'^KXOP_COMMAND\(\w+, "(\w+)", kxop,', text, re.M))
+    found = re.findall(r'^KXOP_OPTION\(\w+, "(--[\w-]+)", "([^"]*)", "([^"]*)", "[^"]*", "([^"]*)"',
+                       text, re.M)
+    return {spelling for spelling, value, taking, on_linux in found
+            if value and commands & set((taking + " " + on_linux).split())}
+
+
+VALUE_OPTIONS = value_options()
+# The most glyphs one built font carries at index codes (U+4E00 up to the
+# surrogates): a proof of more codes is split into jobs of at most this many.
+# OUTPUT_PRINT_CODES_PER_JOB sets fewer, so that tests split small fonts.
+INDEX_CODE_COUNT = min(0xD800 - 0x4E00, int(os.environ.get("OUTPUT_PRINT_CODES_PER_JOB", 0xD800)))
+# Characters a file name on Windows cannot hold, and the job's prefix mark.
+UNSAFE_NAME = re.compile(r'[\\/:*?"<>|@\x00-\x1f]+')
+# kxop.exe's own exit statuses; any other is the process ending with a fault.
+EXE_STATUSES = (0, 1, 2)
+
+
+def listed_extensions(name):
+    """A list of kxop's proof fonts (kxop/shared/proof_fonts.h)."""
+    with open(os.path.join(os.path.dirname(COMMAND_ROWS), "proof_fonts.h"), encoding="utf-8") as f:
+        line = re.search(rf"^#define {name} (.*)$", f.read(), re.M).group(1)
+    return tuple(re.findall(r'"([^"]+)"', line))
+
+
+FONT_EXTENSIONS = listed_extensions("KXOP_PROOF_FONTS")
+COLLECTION_EXTENSIONS = listed_extensions("KXOP_COLLECTIONS")
+
+
+class UsageError(Exception):
+    pass
+
+
+class Stopped(Exception):
+    """SIGINT or SIGTERM: the run ends, cleaning up as it goes."""
+
+
+def stop(signum, _frame):
+    raise Stopped(signal.Signals(signum).name)
+
+
+def hold_environment(wine_root):
+    """One kxop at a time per build: they share its printer, spool and drive
+    E:. The lock goes with the process, however it ends."""
+    lock = open(os.path.join(wine_root, "kxop.lock"), "a+")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except OSError as error:
+        if error.errno not in (errno.EAGAIN, errno.EACCES):
+            raise
+        lock.seek(0)
+        say(f"waiting for another kxop (pid {lock.read().strip() or '?'}) to finish")
+        fcntl.flock(lock, fcntl.LOCK_EX)
+    lock.seek(0)
+    lock.truncate()
+    lock.write(str(os.getpid()))
+    lock.flush()
+    return lock
+
+
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:  # there, another user's
+        pass
+    return True
+
+
+TEMP_PREFIX = "kxop-proof-"
+
+
+class RunJournal:
+    """What a proof hands kxop.exe, beside the Wine environment, so that the
+    next run removes the copies in the input directory that a killed one
+    left: files that were not there before and are named as kxop.exe names
+    copies of those files (NAME, or NAME-2 and on when NAME was taken)."""
+
+    def __init__(self, wine_root, input_dir):
+        self.path = os.path.join(wine_root, "kxop-run.journal")
+        self.input_dir = input_dir
+
+    def sweep(self):
+        try:
+            with open(self.path) as journal:
+                run = json.load(journal)
+        except (OSError, ValueError):
+            return
+        if alive(run.get("pid", 0)):
+            return
+        before = set(run.get("before", []))
+        patterns = [re.compile(re.escape(os.path.splitext(n)[0]) + r"(-\d+)?"
+                               + re.escape(os.path.splitext(n)[1]), re.IGNORECASE)
+                    for n in run.get("given", [])]
+        for name in os.listdir(self.input_dir):
+            if name not in before and any(p.fullmatch(name) for p in patterns):
+                os.remove(os.path.join(self.input_dir, name))
+                say(f"removed {name}, left in the input directory by a kxop that was stopped")
+        os.remove(self.path)
+
+    def record(self, given):
+        with open(self.path + ".new", "w") as journal:
+            json.dump({"pid": os.getpid(), "before": os.listdir(self.input_dir),
+                       "given": [os.path.basename(g.replace("\\", "/")) for g in given]}, journal)
+        os.replace(self.path + ".new", self.path)
+
+    def close(self):
+        if os.path.exists(self.path):
+            os.remove(self.path)
+
+
+def sweep_temporary_folders():
+    """Removes the temporary folders of runs that were killed."""
+    root = tempfile.gettempdir()
+    for name in os.listdir(root):
+        found = re.fullmatch(re.escape(TEMP_PREFIX) + r"(\d+)-.*", name)
+        if found and int(found.group(1)) != os.getpid() and not alive(int(found.group(1))):
+            shutil.rmtree(os.path.join(root, name), ignore_errors=True)
+
+
+def say(line):
+    print(f"kxop: {line}", file=sys.stderr, flush=True)
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def exe_path(path, folder):
+    """The path kxop.exe is given for a file of the user's: as it is where
+    the ANSI code page and Windows names hold it, else a copy in folder
+    under a name made safe (the file stays as it is)."""
+    try:
+        windows_path(path).encode("gbk")
+        if not re.search(r'[*?"<>|]', os.path.abspath(path)):
+            return path
+    except UnicodeEncodeError:
+        pass
+    stem, extension = os.path.splitext(os.path.basename(path))
+    safe = UNSAFE_NAME.sub("_", stem).encode("gbk", "replace").decode("gbk").replace("?", "_")
+    copies = tempfile.mkdtemp(dir=folder)
+    copy = os.path.join(copies, (safe.strip(" .") or "file") + extension)
+    shutil.copyfile(path, copy)
+    return windows_path(copy)
+
+
+class Arguments:
+    """The command line split into the command, its other words and options
+    (name, value), in order."""
+
+    def __init__(self, argv):
+        self.options, self.words, self.help = [], [], False
+        i, only_words = 0, False
+        while i < len(argv):
+            word = argv[i]
+            i += 1
+            if only_words or word == "-" or not word.startswith("-"):
+                self.words.append(word)
+            elif word == "--":
+                only_words = True
+            elif word in ("--help", "-h"):
+                self.help = True
+            else:
+                name, equals, value = word.partition("=")
+                if name in VALUE_OPTIONS and not equals:
+                    if i >= len(argv):
+                        raise UsageError(f"{name} needs a value")
+                    value = argv[i]
+                    i += 1
+                self.options.append((name, value if (equals or name in VALUE_OPTIONS) else None))
+        self.command = self.words[0] if self.words else None
+
+    def take(self, name, default=None):
+        """The last value of an option, which leaves the list."""
+        values = [value for option, value in self.options if option == name]
+        self.options = [(option, value) for option, value in self.options if option != name]
+        return values[-1] if values else default
+
+    def flag(self, name):
+        """Whether a switch was given; it leaves the list."""
+        given = any(option == name for option, _ in self.options)
+        self.options = [(option, value) for option, value in self.options if option != name]
+        return given
+
+    def exe_arguments(self, words):
+        return words + [name if value is None else f"{name}={value}" for name, value in self.options]
+
+
+def kxop_exe(arguments, capture=False):
+    command = ["wine", os.path.join(os.environ["OP_BIN_DIR"], "kxop.exe")]
+    # The first program of a Wine session starts its system processes, which
+    # inherit its standard streams and hold them open for seconds after it
+    # ends: a reader of our output would wait that long. One that writes
+    # nowhere starts them first.
+    subprocess.run(command + ["--version"], stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    command += arguments
+    if capture:
+        return subprocess.run(command, capture_output=True, text=True)
+    return wait_for(subprocess.Popen(command, preexec_fn=interrupt_with_parent(os.getpid())))
+
+
+def interrupt_with_parent(parent):
+    """kxop.exe is killed when this process dies, even by SIGKILL, so that it
+    never prints on uncollected. Killed, not interrupted: Wine starts the
+    console handler from its SIGINT handler, which waits for ever if the
+    signal finds a thread inside the allocator; the journals of kxop.exe and
+    the job let the next run remove what it staged."""
+    def in_child():
+        ctypes.CDLL(None).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+        # A parent that died before the call above sends nothing: start nothing.
+        if os.getppid() != parent:
+            os._exit(1)
+    return in_child
+
+
+def wait_for(process):
+    """The exit status of kxop.exe. Stopped meanwhile, it is asked to stop
+    as Ctrl-C asks it (it removes its copies then), and killed if it does
+    not within a few seconds."""
+    try:
+        return process.wait()
+    except Stopped:
+        process.send_signal(signal.SIGINT)
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        raise
+
+
+def check_command(exe_arguments):
+    """kxop.exe checks the command line before any glyph file is made; exits
+    as it does when the line is wrong."""
+    run = kxop_exe(["--check"] + exe_arguments, capture=True)
+    sys.stderr.write(run.stderr.replace("try kxop --help", "try scripts/kxop --help"))
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
+
+
+def native_program(path, what):
+    build = os.environ.get("OUTPUT_PRINT_NATIVE_BUILD",
+                           os.path.join(os.path.dirname(__file__), "..", "..", "build", "release"))
+    program = os.path.join(build, path)
+    if not os.access(program, os.X_OK):
+        raise UsageError(f"no {what} at {program}: build first (scripts/build.sh)")
+    return program
+
+
+def glyph_maker():
+    return native_program(os.path.join("suite_libraries", "glyph_maker"), "glyph-file maker")
+
+
+def maker_run(arguments, capture=False, output=None):
+    """The glyph maker; its usage hint names a program the user did not run,
+    and the glyph file it did not write is kxop's own, no concern of the
+    user's. Exits as the maker does when it fails."""
+    run = subprocess.run([glyph_maker()] + arguments, stderr=subprocess.PIPE, text=True,
+                         stdout=subprocess.PIPE if capture else None)
+    for line in run.stderr.splitlines(keepends=True):
+        if output is not None:
+            line = line.replace(f"; {output} not written", "")
+        if not line.startswith("Try glyph_maker --help"):
+            sys.stderr.write(line)
+    if run.returncode == 2:
+        say("try scripts/kxop --help")
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
+    return run.stdout
+
+
+def font_title(font, index, description, variation):
+    """A name for the glyph files of a font that says which font it is and
+    that Windows file names and the ANSI code page hold: the family and
+    style the font names (the instance, the member of a collection), made
+    safe."""
+    words = [description.get("family", ""), variation or description.get("style", "")]
+    if font.lower().endswith(COLLECTION_EXTENSIONS):
+        words.append(f"#{index}")
+    title = UNSAFE_NAME.sub(" ", " ".join(w for w in words if w)).strip(" .")
+    title = title.encode("gbk", "ignore").decode("gbk").strip(" .")
+    return title[:80].rstrip(" .") or "font"
+
+
+def write_codes(path, codes):
+    with open(path, "w") as out:
+        out.write("".join(f"{code:04X}\n" for code in codes))
+    return path
+
+
+def file_codes(codes_file, folder):
+    """The codes a job would read from a code list file."""
+    run = kxop_exe(["codes", exe_path(codes_file, folder)], capture=True)
+    sys.stderr.write(run.stderr)
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
+    return [int(word, 16) for word in run.stdout.split()]
+
+
+def repertoire_codes(font, index, folder):
+    """The library sheet's repertoire codes the font maps (kxop coverage);
+    warns when some are missing and fails when none is there."""
+    out = os.path.join(folder, "coverage")
+    command = [native_program(os.path.join("kxop", "review", "kxop_review"), "kxop_review"), "coverage",
+               os.path.abspath(font), "--repertoire", "gb2312", "--out", out, "--index", index]
+    run = subprocess.run(command, capture_output=True, text=True)
+    sys.stderr.write(run.stderr)
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
+    def codes_in(name):
+        with open(os.path.join(out, name)) as listed:
+            return [int(word, 16) for word in listed.read().split()]
+
+    codes = codes_in("mapped-gb2312.txt")
+    total = len(codes) + len(codes_in("missing-gb2312.txt"))
+    if not codes:
+        say(f"{font} maps none of the {total} hanzi of the library sheet (GB 2312): "
+            "nothing to proof")
+        raise SystemExit(1)
+    if len(codes) < total:
+        say(f"warning: {font} maps {len(codes)} of the {total} hanzi of the library sheet "
+            f"(GB 2312); the other cells print empty")
+    return codes
+
+
+class ProofFont:
+    """One font of a proof: its path, member and instance, its title and the
+    codes it gives."""
+
+    def __init__(self, path, index, variation=()):
+        if not os.path.isfile(path):
+            raise UsageError(f"cannot find {path}" if not os.path.exists(path)
+                             else f"{path} is no regular file")
+        collection = path.lower().endswith(COLLECTION_EXTENSIONS)
+        self.path = path
+        self.index = index if collection else "0"
+        self.selector = (["--index", index] if collection else []) + list(variation)
+        description = self.describe()
+        if description.get("outlines") == "none":
+            say(f"{path} has bitmaps only, no outlines to proof")
+            raise SystemExit(1)
+        chosen = " ".join(value for value in variation[1::2])
+        if description.get("variable") == "yes":
+            say(f"{path} is a variable font: printing the "
+                + (f"instance {chosen}" if chosen else "default instance "
+                   f"{description.get('style', '')} (others: {description.get('instances', '')}; "
+                   f"axes: {description.get('axes', '')})"))
+        self.title = font_title(path, self.index, description, chosen)
+        self.codes = []
+
+    def describe(self):
+        """The maker's description: family, style, outlines, variable."""
+        lines = maker_run(["--describe"] + self.selector + ["--", self.path], capture=True)
+        return dict(line.split(": ", 1) for line in lines.splitlines() if ": " in line)
+
+    def available(self, selection, folder):
+        """The codes of the selection (all, ranges, or a list of codes) the
+        font maps, in order; the maker warns once of those it lacks."""
+        arguments = ["--list"] + self.selector
+        if isinstance(selection, list):
+            codes_file = write_codes(os.path.join(folder, "asked.txt"), selection)
+            arguments += ["--codes-file", codes_file, "--", self.path]
+        else:
+            arguments += ["--", self.path, selection]
+        return [int(word, 16) for word in maker_run(arguments, capture=True).split()]
+
+    def make(self, codes, folder, part):
+        """A glyph file of these codes in folder, named after the font."""
+        os.makedirs(folder, exist_ok=True)
+        output = os.path.join(folder, self.title + part + ".vecx")
+        codes_file = write_codes(os.path.join(folder, ".codes.txt"), codes)
+        maker_run(self.selector + ["--codes-file", codes_file, "--", self.path, output],
+                  output=output)
+        os.remove(codes_file)
+        say(f"made {os.path.basename(output)} from {self.path} ({len(codes)} codes)")
+        return output
+
+
+def parts_of(codes, size):
+    return [codes[i:i + size] for i in range(0, len(codes), size)] or [[]]
+
+
+def proof_jobs(arguments, folder):
+    """kxop.exe proof's arguments, one list per job: the fonts turned into
+    glyph files, a job for every INDEX_CODE_COUNT codes of the fonts."""
+    files = arguments.words[1:]
+    codes = arguments.take("--codes")
+    index = arguments.take("--index", "0")
+    ref = arguments.take("--ref")
+    variation = []
+    for option in ("--instance", "--axis"):
+        value = arguments.take(option)
+        if value is not None:
+            variation += [option, value]
+    fonts = [f for f in files if f.lower().endswith(FONT_EXTENSIONS)]
+    glyph_files = [f for f in files if f not in fonts]
+    kind = next((value for name, value in arguments.options if name == "--kind"), None)
+    # Checked before any glyph is made, with a glyph file's name for each font.
+    placeholders = [f if f in glyph_files else "font.vecx" for f in files]
+    check_command(arguments.exe_arguments(["proof"] + placeholders))
+    if not fonts:
+        for option, value in (("--codes", codes), ("--ref", ref)):
+            if value is not None:
+                arguments.options.append((option, exe_path(value, folder)))
+        return [arguments.exe_arguments(["proof"] + [exe_path(f, folder) for f in files])]
+    library = (kind or "").lower() in ("4", "library")
+    if codes is not None and codes.lower() != "all" and os.path.isfile(codes):
+        selection = file_codes(codes, folder)
+    else:
+        selection = codes or "all"
+    proof_fonts = [ProofFont(f, index, variation) for f in fonts]
+    for font in proof_fonts:
+        font.codes = (repertoire_codes(font.path, font.index, folder) if library and selection == "all"
+                      else font.available(selection, folder))
+    # Every code once, in the order of the first font that gives it.
+    order, seen = [], set()
+    for font in proof_fonts:
+        order += [c for c in font.codes if not (c in seen or seen.add(c))]
+    parts = [order] if library else parts_of(order, INDEX_CODE_COUNT)
+    reference = ProofFont(ref, index) if ref and ref.lower().endswith(FONT_EXTENSIONS) else None
+    if reference is not None:
+        reference.codes = set(reference.available("all", folder))
+    if len(parts) > 1:
+        say(f"{len(order)} codes, more than one built font holds ({INDEX_CODE_COUNT}): "
+            f"{len(parts)} jobs of up to {INDEX_CODE_COUNT} codes each")
+    jobs = []
+    for number, part in enumerate(parts, 1):
+        label = f" part {number} of {len(parts)}" if len(parts) > 1 else ""
+        wanted = set(part)
+        made = {}
+        for font in proof_fonts:
+            own = [c for c in font.codes if c in wanted]
+            if own:
+                made[font.path] = windows_path(font.make(own, os.path.join(folder, f"job{number}"),
+                                                         label))
+        job = arguments.exe_arguments([])
+        if reference is not None:
+            # Every reference is built from its glyphs, as a job builds a
+            # glyph file: a font registered as it is reaches the printer
+            # driver whole, and Wine's faults on CFF outlines or an empty
+            # glyph table.
+            # Its cells of codes it lacks print empty, as a reference's do;
+            # one that lacks them all still needs a glyph to be built.
+            own = [c for c in part if c in reference.codes] or [min(reference.codes)]
+            job.append("--ref=" + windows_path(
+                reference.make(own, os.path.join(folder, f"ref{number}"), label)))
+        elif ref is not None:
+            job.append("--ref=" + exe_path(ref, folder))
+        words = [made[f] if f in made else exe_path(f, folder) for f in files
+                 if f in made or f in glyph_files]
+        jobs.append(["proof"] + words + job)
+    return jobs
+
+
+def changed_proof_arguments(arguments, folder):
+    """kxop.exe's arguments for proof NEW --ref OLD --changed, a list per
+    document: a contrast sheet of the glyphs kxop changes finds changed,
+    added or removed, each version's as a glyph file of its own, then kxop's
+    own sheet of them captioned and magnified; none when nothing changed."""
+    files = arguments.words[1:]
+    old = arguments.take("--ref")
+    if len(files) != 1 or old is None:
+        raise UsageError("proof --changed takes one NEW font or glyph file and --ref OLD")
+    kind = arguments.take("--kind", "contrast")
+    if kind.lower() not in ("contrast", "2"):
+        raise UsageError(f"proof --changed prints a contrast sheet, not --kind {kind}")
+    new = files[0]
+    index = arguments.take("--index", "0")
+    old_index = arguments.take("--old-index", index if old.lower().endswith(COLLECTION_EXTENSIONS)
+                               else "0")
+    context = os.path.join(folder, "context") if arguments.flag("--context") else None
+    text = arguments.take("--text")
+    if text is not None and context is None:
+        raise UsageError("--text FILE gives the lines of --context")
+    sheet = os.path.join(folder, "changes.sheet")
+    command = [native_program(os.path.join("kxop", "review", "kxop_review"), "kxop_review"), "changes",
+               old, new, "--out", os.path.join(folder, "changed.txt"), "--glyphs", folder,
+               "--sheet", sheet, "--index", index, "--old-index", old_index]
+    for option in ("--codes", "--threshold", "--min-change", "--sort"):
+        value = arguments.take(option)
+        if value is not None:
+            command += [option, value]
+    if context:
+        command += ["--context", context] + (["--text", text] if text else [])
+    run = subprocess.run(command, capture_output=True, text=True)
+    sys.stderr.write(run.stderr)
+    # The summary, less the review's own files in the proof's folder.
+    for line in run.stdout.splitlines():
+        if not line.startswith(("code list: ", "glyph files: ", "sheet: ", "context: ")) or \
+                line.startswith("context: only"):
+            print(line, flush=True)
+    if run.returncode != 0:
+        raise SystemExit(run.returncode)
+    return changed_proof.documents(arguments, folder, sheet, kind, windows_path,
+                                   f"no glyph changed from {old} to {new}: nothing printed", say,
+                                   context)
+
+
+def sweep_spool(spool_dir):
+    """Documents a killed printer port left half written, and those it marked
+    truncated, go: none of them can be printed."""
+    for name in os.listdir(spool_dir):
+        path = os.path.join(spool_dir, name)
+        stale = name.endswith(".part") and time.time() - os.path.getmtime(path) > 60
+        if stale or name.endswith(".truncated"):
+            os.remove(path)
+
+
+class SpoolWatch:
+    """Reports each page the printer spools while a command runs, and each
+    document once it is complete."""
+
+    def __init__(self, spool_dir):
+        self.spool_dir = spool_dir
+        self.before = collect.listed(spool_dir)
+        self.reported = set(self.before)
+        self.growing = {}  # a document being written: [bytes read, pages seen]
+        self.truncated = 0
+        self.stop = threading.Event()
+        self.thread = threading.Thread(target=self.watch, daemon=True)
+        self.thread.start()
+
+    def report_pages(self):
+        for name in os.listdir(self.spool_dir):
+            if not name.endswith(".part"):
+                continue
+            seen = self.growing.setdefault(name, [0, 0])
+            try:
+                with open(os.path.join(self.spool_dir, name), "rb") as part:
+                    part.seek(seen[0])
+                    data = part.read()
+            except OSError:  # finished meanwhile
+                continue
+            # A page line cut at the end of what was read is counted next time.
+            cut = data.rfind(b"\n") + 1
+            seen[0] += cut
+            for _ in range(data[:cut].count(b"%%Page: ")):
+                seen[1] += 1
+                say(f"spooling page {seen[1]}")
+
+    def report_new(self):
+        for name in os.listdir(self.spool_dir):
+            if name.endswith(".truncated") and name not in self.reported:
+                self.reported.add(name)
+                self.truncated += 1
+                title = spool.title(os.path.join(self.spool_dir, name))
+                say(f"a document ended before its end and is not kept: {title}")
+        for path in spool.documents(self.spool_dir):
+            name = os.path.basename(path)
+            if name not in self.reported:
+                self.reported.add(name)
+                say(f"spooled {spool.title(path)}, {spool.page_count(path)} page(s)")
+
+    def watch(self):
+        while not self.stop.wait(0.2):
+            self.report_pages()
+            self.report_new()
+
+    def finish(self):
+        # The printer's port writes each document aside first; EndDoc has
+        # waited for it, so this is only a safeguard.
+        for _ in range(100):
+            if not [n for n in os.listdir(self.spool_dir) if n.endswith(".part")]:
+                break
+            time.sleep(0.1)
+        self.stop.set()
+        self.thread.join()
+        self.report_new()
+        return len(self.reported) - len(self.before) - self.truncated
+
+
+def run_exe(exe_arguments, what):
+    """kxop.exe with the spool watched: its status and the documents spooled.
+    A fault that ends kxop.exe is reported as one, naming what it printed."""
+    watch = SpoolWatch(os.environ["OP_SPOOL_DIR"])
+    status = kxop_exe(exe_arguments)
+    spooled = watch.finish()
+    if status not in EXE_STATUSES:
+        say(f"the printer driver failed: kxop.exe ended with a fault (status {status}) while "
+            f"printing {what}")
+        status = 1
+    elif status == 0 and watch.truncated:
+        status = 1
+    return status, spooled
+
+
+def prepare_out(folder):
+    """The folder pages go to, made and checked writable before anything
+    runs."""
+    if os.path.exists(folder) and not os.path.isdir(folder):
+        raise UsageError(f"--out {folder} is a file, not a folder")
+    try:
+        os.makedirs(folder, exist_ok=True)
+        with tempfile.TemporaryFile(dir=folder):
+            pass
+    except OSError as error:
+        raise UsageError(f"--out {folder} cannot be written: {error.strerror}")
+
+
+def given_files(exe_arguments):
+    """The files kxop.exe proof copies into the input directory."""
+    files = [w for w in exe_arguments[1:] if not w.startswith("-")]
+    return files + [w.split("=", 1)[1] for w in exe_arguments
+                    if w.startswith(("--ref=", "--codes="))]
+
+
+def run(argv):
+    arguments = Arguments(argv)
+    if arguments.help:  # the one help, made from the table, is kxop.exe's
+        return kxop_exe(["--help"])
+    collect_dir = arguments.take("--collect")
+    proof = arguments.command == "proof"
+    # The printed path of a proof; without it scripts/kxop runs native_proof.py.
+    arguments.flag("--through-dll")
+    if proof:
+        collect_dir = arguments.take("--out", collect_dir or "out/proof")
+    dpi = arguments.take("--dpi") if collect_dir and arguments.command != "preview" else None
+    if dpi is not None and not (dpi.isdigit() and 36 <= int(dpi) <= 1200):
+        raise UsageError(f"--dpi takes a number from 36 to 1200, not '{dpi}'")
+    if collect_dir:
+        prepare_out(collect_dir)
+    pages = next((value for name, value in arguments.options if name == "--pages"), None)
+
+    wine_root = os.environ["OP_WINE_ROOT"]
+    lock = hold_environment(wine_root)  # noqa: F841 (held until the process ends)
+    journal = RunJournal(wine_root, os.path.join(os.environ["OP_DRIVE_E"], "Ftp", "PrintFile"))
+    journal.sweep()
+    sweep_temporary_folders()
+    spool_dir = os.environ["OP_SPOOL_DIR"]
+    sweep_spool(spool_dir)
+    before = collect.listed(spool_dir)
+
+    folder = tempfile.mkdtemp(prefix=f"{TEMP_PREFIX}{os.getpid()}-")
+    status, spooled = 0, 0
+    try:
+        if proof and arguments.flag("--changed"):
+            jobs = changed_proof_arguments(arguments, folder)
+            if not jobs:
+                return 0
+        elif proof:
+            jobs = proof_jobs(arguments, folder)
+        else:
+            jobs = [arguments.exe_arguments(arguments.words)]
+        for number, exe_arguments in enumerate(jobs, 1):
+            if len(jobs) > 1:
+                say(f"job {number} of {len(jobs)}")
+            what = ", ".join(os.path.basename(w.replace("\\", "/")) for w in exe_arguments[1:]
+                             if not w.startswith("-")) or arguments.command
+            if proof:
+                journal.record(given_files(exe_arguments))
+            status, done = run_exe(exe_arguments, what)
+            spooled += done
+            if status != 0:
+                break
+        journal.close()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    if status == 0 and spooled == 0 and arguments.command in ("proof", "print", "testprint"):
+        if pages is not None:
+            say(f"--pages {pages} lies past the last page: nothing printed")
+        else:
+            say(f"the {arguments.command} printed nothing")
+        return 1
+    if collect_dir:
+        try:
+            for document in collect.collect(spool_dir, collect_dir, before, int(dpi or 150),
+                                            progress=say):
+                for path in [document.pdf] + document.pngs:
+                    print(path, flush=True)
+        except (OSError, subprocess.CalledProcessError, collect.Incomplete) as error:
+            say(f"cannot write the pages into {collect_dir}: {error}")
+            return 1
+    return status
+
+
+def main():
+    signal.signal(signal.SIGINT, stop)
+    signal.signal(signal.SIGTERM, stop)
+    try:
+        return run(sys.argv[1:])
+    except UsageError as error:
+        say(str(error))
+        say("try scripts/kxop --help")
+        return 2
+    except Stopped as stopped:
+        say(f"stopped by {stopped}; what it staged is removed")
+        return 130
+    except OSError as error:
+        say(f"{error.filename + ': ' if error.filename else ''}{error.strerror or error}")
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
