@@ -45,13 +45,13 @@ python3 tools/spool/collect.py --list "$OP_SPOOL_DIR" > "$out/proofed.txt"
 step "library-check jobs (each font takes at least a second to build)"
 for job in demo/jobs/*.xml; do
   # Jobs that succeed consume the glyph files they convert; every job gets a fresh set.
-  cp "$out/glyphs/"* "$OP_DRIVE_E/Ftp/PrintFile/"
+  cp "$out/glyphs/"* "$OP_INPUT_DIR"
   echo "  $(basename "$job")"
   result="$(scripts/kxop print "$job")" || result="failed, status $?"
   echo "    $result"
   echo "job $(basename "$job"): $result" >> "$summary"
 done
-rm -f "$OP_DRIVE_E/Ftp/PrintFile/"*
+rm -f "$OP_INPUT_DIR"*
 
 step "previews of every kind as PNG"
 for kind in 0 1 2 3 4 5; do
@@ -67,7 +67,7 @@ echo "printed documents:" >> "$summary"
 python3 tools/spool/collect.py "$OP_SPOOL_DIR" "$out/printed" --since "$out/proofed.txt" \
   | tee -a "$summary"
 rm "$out/proofed.txt"
-left="$(ls "$OP_DRIVE_E/PrinterTmp" | wc -l)"
+left="$(ls "$OP_TEMP_DIR" | wc -l)"
 echo "files left in the temporary folder: $left" | tee -a "$summary"
 
 step "done"

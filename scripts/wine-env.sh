@@ -16,3 +16,13 @@ export OP_DRIVE_E="$OP_RUN_DIR/drive_e"
 # Wine maps / to Z:, so test programs reach the spool folder there.
 export OP_SPOOL_DIR_WIN="Z:${OP_SPOOL_DIR//\//\\}"
 export OP_BIN_DIR="$op_build_dir/bin"
+# The job's fixed input and temporary folders on drive E:, as the job names
+# them (src/vocabulary/default_directories.h).
+op_drive_e_folder() {
+  local folder
+  folder="$(sed -n "s/.*$1\[\] = \"E:\(.*\)\";/\1/p" \
+    "$(dirname "${BASH_SOURCE[0]}")/../src/vocabulary/default_directories.h")"
+  echo "$OP_DRIVE_E${folder//\\\\//}"
+}
+export OP_INPUT_DIR="$(op_drive_e_folder kInputDirectory)"
+export OP_TEMP_DIR="$(op_drive_e_folder kTemporaryDirectory)"

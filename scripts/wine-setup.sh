@@ -14,7 +14,7 @@ stamp="$OP_WINE_ROOT/prefix-3.ready"
 
 make_run_folder() {
   if [ "${1:-}" = fresh ]; then rm -rf "$OP_RUN_DIR"; fi
-  mkdir -p "$OP_DRIVE_E/Ftp/PrintFile" "$OP_DRIVE_E/PrinterTmp" "$OP_SPOOL_DIR"
+  mkdir -p "$OP_INPUT_DIR" "$OP_TEMP_DIR" "$OP_SPOOL_DIR"
   ln -sfn "$OP_DRIVE_E" "$WINEPREFIX/dosdevices/e:"
 }
 

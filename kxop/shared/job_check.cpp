@@ -98,7 +98,8 @@ class Checker {
       Error("root.copies is " + std::to_string(read.copies) + ": nothing would be printed");
     if (read.copies > kMaxCopies)
       Error("root.copies is " + std::to_string(read.copies) + ": a job prints at most " +
-            std::to_string(kMaxCopies) + " copies and refuses more with 42");
+            std::to_string(kMaxCopies) + " copies and refuses more with " +
+            std::to_string(kBadData));
     if (read.startPage > read.endPage)
       Error("root.startPage " + std::to_string(read.startPage) + " is after root.endPage " +
             std::to_string(read.endPage) + ": nothing would be printed");

@@ -59,13 +59,14 @@ std::string Wrapped(const std::string& text, std::size_t indent, std::size_t mor
 }
 
 // A row's help with the facts it names from where they are kept: {fonts},
-// {glyph files}, {codes per job}, {input directory}.
+// {glyph files}, {codes per job}, {input directory}, {untested kinds}.
 std::string Filled(std::string help) {
   const std::pair<const char*, std::string> facts[] = {
       {"{fonts}", ProofFontExtensions()},
       {"{glyph files}", GlyphFileExtensions()},
       {"{codes per job}", std::to_string(kIndexCodeCount)},
       {"{input directory}", kInputDirectory},
+      {"{untested kinds}", UntestedKindNames()},
   };
   for (const auto& [mark, fact] : facts)
     for (std::size_t at; (at = help.find(mark)) != std::string::npos;)

@@ -41,3 +41,10 @@ std::string SheetKindList() {
     list += (list.empty() ? "" : ", ") + std::to_string(row.kind) + " " + row.name;
   return list;
 }
+
+std::string UntestedKindNames() {
+  std::string names;
+  for (const SheetKindName& row : kKinds)
+    if (!row.testPrintable) names += (names.empty() ? "" : ", ") + std::string(row.name);
+  return names;
+}

@@ -21,4 +21,7 @@ std::optional<std::int32_t> ParseSheetKind(const std::string& text);
 // "0 bold-and-thin, 1 list, ..., 5 multi-contrast".
 std::string SheetKindList();
 
+// The names of the kinds KXOP_TestPrinter does not print: "multi-contrast".
+std::string UntestedKindNames();
+
 #endif  // OUTPUT_PRINT_VOCABULARY_SHEET_KINDS_H
