@@ -19,8 +19,19 @@ def title(path):
                 raw = line[9:].rstrip(b"\r\n")
                 if raw.startswith(b"(") and raw.endswith(b")"):
                     raw = re.sub(rb"\\([0-7]{1,3}|.)", _unescape, raw[1:-1])
-                return raw.decode("gbk", "replace")
+                return _gbk_text(raw)
     return None
+
+
+def _gbk_text(raw):
+    """The printer driver cuts a long name at a byte count, which may leave
+    the first byte of a character at its end: that byte is dropped."""
+    try:
+        return raw.decode("gbk")
+    except UnicodeDecodeError as error:
+        if error.start == len(raw) - 1:
+            return raw[:-1].decode("gbk", "replace")
+        return raw.decode("gbk", "replace")
 
 
 def _unescape(match):
