@@ -88,7 +88,7 @@ class SheetWriter {
   // The glyph's outline, its units multiplied by `units` into the mapping's.
   void outline(const suite::Glyph& glyph, double units, const Mapping& to, const Box& clip,
                bool dotted) {
-    for (const OutlineSegment& s : flattenedOutline(glyph, units, kFlatness / to.scale))
+    for (const OutlineSegment& s : FlattenedOutline(glyph, units, kFlatness / to.scale))
       line(to.x(s.from.x), to.y(s.from.y), to.x(s.to.x), to.y(s.to.y), clip, dotted);
   }
 
@@ -108,14 +108,14 @@ std::string codeText(uint32_t code) {
 // units of the new em (the old outline's multiplied by `units`), and how far.
 std::pair<OutlinePoint, double> farthestPoint(const ChangedGlyph& glyph, double units) {
   constexpr double kUnitFlatness = 0.05;
-  const std::vector<OutlineSegment> before = flattenedOutline(glyph.before, units, kUnitFlatness);
-  const std::vector<OutlineSegment> after = flattenedOutline(glyph.after, 1.0, kUnitFlatness);
+  const std::vector<OutlineSegment> before = FlattenedOutline(glyph.before, units, kUnitFlatness);
+  const std::vector<OutlineSegment> after = FlattenedOutline(glyph.after, 1.0, kUnitFlatness);
   std::pair<OutlinePoint, double> farthest{{}, 0};
   for (const auto& [from, to] : {std::pair{&before, &after}, {&after, &before}}) {
     if (to->empty()) continue;
     for (const OutlineSegment& s : *from) {
-      double nearest = distanceToSegment(s.from, to->front());
-      for (const OutlineSegment& t : *to) nearest = std::min(nearest, distanceToSegment(s.from, t));
+      double nearest = DistanceToSegment(s.from, to->front());
+      for (const OutlineSegment& t : *to) nearest = std::min(nearest, DistanceToSegment(s.from, t));
       if (nearest > farthest.second) farthest = {s.from, nearest};
     }
   }

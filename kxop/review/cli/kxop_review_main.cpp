@@ -52,22 +52,22 @@ int fail(const std::string& message) {
 bool writeCodes(const fs::path& path, const std::vector<uint32_t>& codes) {
   std::error_code ignored;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
-  return writeCodeListFile(path, codes);
+  return WriteCodeListFile(path, codes);
 }
 
 // "all", a code list file that exists, else ranges.
 std::optional<CodeSelection> selectionOf(const std::string& codes, std::string& error) {
   std::error_code ignored;
   if (codes != "all" && fs::is_regular_file(pathOf(codes), ignored)) {
-    const std::optional<std::vector<uint32_t>> list = readCodeListFile(pathOf(codes));
+    const std::optional<std::vector<uint32_t>> list = ReadCodeListFile(pathOf(codes));
     if (!list || list->empty()) {
       error = "the code list file " + codes + " holds no codes";
       return std::nullopt;
     }
-    return CodeSelection::of(*list);
+    return CodeSelection::Of(*list);
   }
   std::string why;
-  std::optional<CodeSelection> selection = CodeSelection::parse(codes, why);
+  std::optional<CodeSelection> selection = CodeSelection::Parse(codes, why);
   if (!selection) error = "--codes: " + why + ", and no code list file has that name";
   return selection;
 }
@@ -83,9 +83,10 @@ bool writeChangedGlyphs(const ChangesCommand& command, const Comparison& compari
   const fs::path now =
       pathOf(command.glyphs) / ("new@" + fs::path(command.newFile).filename().string() + ".vecx");
   std::string written;
-  for (const auto& [path, set] : {std::pair{old, changedGlyphs(comparison, Side::Old, before)},
-                                  {now, changedGlyphs(comparison, Side::New, after)}}) {
-    if (!hasInk(set)) continue;
+  for (const auto& [path, set] :
+       {std::pair{old, ChangedGlyphs(comparison, VersionSide::Old, before)},
+        {now, ChangedGlyphs(comparison, VersionSide::New, after)}}) {
+    if (!HasInk(set)) continue;
     if (!suite::writeGlyphFile(path, set)) {
       error = "cannot write " + path.string();
       return false;
@@ -122,20 +123,20 @@ bool writeContext(const ChangesCommand& command, const Comparison& comparison,
       error = "cannot read " + command.text;
       return false;
     }
-    text = sampleTextLines({bytes->begin(), bytes->end()});
+    text = SampleTextLines({bytes->begin(), bytes->end()});
   }
   std::vector<uint32_t> mapped;
   std::set_union(before.codes().begin(), before.codes().end(), after.codes().begin(),
                  after.codes().end(), std::back_inserter(mapped));
-  std::vector<uint32_t> codes = changedCodes(comparison);
+  std::vector<uint32_t> codes = ChangedCodes(comparison);
   if (codes.size() > kContextCodes) {
     std::cout << "context: only of the first " << kContextCodes << " of " << codes.size()
               << " codes\n";
     codes.resize(kContextCodes);
   }
   std::vector<ContextLine> lines;
-  for (const uint32_t code : codes) lines.push_back(contextLine(code, mapped, text));
-  const std::vector<uint32_t> starts = uniqueLineStarts(2 * lines.size(), lines);
+  for (const uint32_t code : codes) lines.push_back(ContextLineOf(code, mapped, text));
+  const std::vector<uint32_t> starts = UniqueLineStarts(2 * lines.size(), lines);
 
   const fs::path folder = pathOf(command.context);
   std::error_code ignored;
@@ -145,9 +146,9 @@ bool writeContext(const ChangesCommand& command, const Comparison& comparison,
   none.unitsPerEm = after.unitsPerEm();
   std::vector<std::pair<std::string, suite::GlyphSet>> files = {{"context.vecx", none}};
   for (size_t i = 0; i < lines.size(); ++i) {
-    files.emplace_back(lineFileName(codes[i], true), lineGlyphs(lines[i], starts[2 * i], before));
+    files.emplace_back(lineFileName(codes[i], true), LineGlyphs(lines[i], starts[2 * i], before));
     files.emplace_back(lineFileName(codes[i], false),
-                       lineGlyphs(lines[i], starts[2 * i + 1], after));
+                       LineGlyphs(lines[i], starts[2 * i + 1], after));
   }
   std::string order;
   for (const auto& [name, set] : files) {
@@ -191,25 +192,25 @@ int changes(const ChangesCommand& command) {
     return 2;
   }
   const std::optional<GlyphVersion> before =
-      GlyphVersion::open(pathOf(command.oldFile), command.oldIndex, error);
+      GlyphVersion::Open(pathOf(command.oldFile), command.oldIndex, error);
   if (!before) return fail("OLD: " + error);
   const std::optional<GlyphVersion> after =
-      GlyphVersion::open(pathOf(command.newFile), command.newIndex, error);
+      GlyphVersion::Open(pathOf(command.newFile), command.newIndex, error);
   if (!after) return fail("NEW: " + error);
   ComparisonSettings settings;
   settings.threshold = command.threshold;
   settings.minChange = command.minChange;
-  Comparison comparison = compareVersions(*before, *after, *selection, settings);
-  orderChanges(comparison, command.order);
+  Comparison comparison = CompareVersions(*before, *after, *selection, settings);
+  OrderChanges(comparison, command.order);
 
   std::cout << "OLD " << command.oldFile << ": " << before->codes().size() << " codes, NEW "
             << command.newFile << ": " << after->codes().size() << " codes\n"
             << changesSummary(comparison);
   if (command.unencoded) {
-    const GlyphVersion oldForms = before->verticalForms();
-    const GlyphVersion newForms = after->verticalForms();
-    Comparison forms = compareVersions(oldForms, newForms, *selection, settings);
-    orderChanges(forms, command.order);
+    const GlyphVersion oldForms = before->VerticalForms();
+    const GlyphVersion newForms = after->VerticalForms();
+    Comparison forms = CompareVersions(oldForms, newForms, *selection, settings);
+    OrderChanges(forms, command.order);
     std::cout << "vertical alternates (vert, vrt2), by the code they stand for: OLD "
               << oldForms.codes().size() << ", NEW " << newForms.codes().size() << '\n'
               << changesSummary(forms);
@@ -247,7 +248,7 @@ int changes(const ChangesCommand& command) {
       std::error_code ignored;
       const fs::path overlay = command.overlay;
       if (overlay.has_parent_path()) fs::create_directories(overlay.parent_path(), ignored);
-      if (!writeOverlaySheet(overlay, comparison, kLabelFont, OverlayLayout(), error))
+      if (!WriteOverlaySheet(overlay, comparison, kLabelFont, OverlayLayout(), error))
         return fail(error);
       std::cout << "overlay: " << command.overlay << '\n';
     }
@@ -259,11 +260,11 @@ int changes(const ChangesCommand& command) {
 int coverage(const CoverageCommand& command) {
   std::vector<Repertoire> repertoires;
   if (command.repertoire.empty()) {
-    repertoires = builtInRepertoires();
-  } else if (const Repertoire* builtIn = builtInRepertoire(command.repertoire)) {
+    repertoires = BuiltInRepertoires();
+  } else if (const Repertoire* builtIn = BuiltInRepertoire(command.repertoire)) {
     repertoires.push_back(*builtIn);
   } else {
-    const std::optional<std::vector<uint32_t>> codes = readCodeListFile(pathOf(command.repertoire));
+    const std::optional<std::vector<uint32_t>> codes = ReadCodeListFile(pathOf(command.repertoire));
     if (!codes) {
       std::cerr << "kxop: --repertoire " << command.repertoire
                 << " is neither gb2312, 7016, 7075 nor a readable code list file\n";
@@ -274,10 +275,10 @@ int coverage(const CoverageCommand& command) {
   }
   std::string error;
   const std::optional<GlyphVersion> font =
-      GlyphVersion::open(pathOf(command.font), command.index, error);
+      GlyphVersion::Open(pathOf(command.font), command.index, error);
   if (!font) return fail(error);
   for (const Repertoire& repertoire : repertoires) {
-    const Coverage covered = coverageOf(font->codes(), repertoire.codes);
+    const Coverage covered = CoverageOf(font->codes(), repertoire.codes);
     const fs::path missing = pathOf(command.outDir) / ("missing-" + repertoire.name + ".txt");
     if (!writeCodes(missing, covered.missing)) return fail("cannot write " + missing.string());
     // What a proof of the library sheet needs glyphs of.

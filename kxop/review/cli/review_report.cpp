@@ -55,7 +55,7 @@ std::string degreeText(const ChangedGlyph& glyph) {
 std::string firstCodes(const std::vector<uint32_t>& codes, size_t shown) {
   std::string text;
   for (size_t i = 0; i < codes.size() && i < shown; ++i)
-    text += (i == 0 ? "" : " ") + hexCode(codes[i]);
+    text += (i == 0 ? "" : " ") + HexCode(codes[i]);
   if (codes.size() > shown) text += " (and " + std::to_string(codes.size() - shown) + " more)";
   return text;
 }
@@ -69,9 +69,9 @@ std::string changeText(const ChangedGlyph& glyph) {
     case ChangeKind::OutlineAndMetrics:
       return "outline and metrics, " + degreeText(glyph) + "; " + metricsText(glyph);
     case ChangeKind::SwappedWith:
-      return "swapped with " + hexCode(glyph.partner) + ", " + degreeText(glyph);
+      return "swapped with " + HexCode(glyph.partner) + ", " + degreeText(glyph);
     case ChangeKind::MovedFrom:
-      return "moved from " + hexCode(glyph.partner) + ", " + degreeText(glyph);
+      return "moved from " + HexCode(glyph.partner) + ", " + degreeText(glyph);
   }
   return "";
 }
@@ -80,7 +80,7 @@ std::string addedText(const Comparison& comparison, uint32_t code) {
   const auto moved = std::find_if(comparison.addedFrom.begin(), comparison.addedFrom.end(),
                                   [code](const MovedGlyph& m) { return m.code == code; });
   return "added" +
-         (moved == comparison.addedFrom.end() ? "" : ", moved from " + hexCode(moved->from));
+         (moved == comparison.addedFrom.end() ? "" : ", moved from " + HexCode(moved->from));
 }
 
 std::string changesSummary(const Comparison& comparison) {
@@ -102,13 +102,13 @@ std::string changesSummary(const Comparison& comparison) {
   for (size_t i = 0; i < notes.size(); ++i) text += (i == 0 ? " (" : "; ") + notes[i];
   text += notes.empty() ? "\n" : ")\n";
   for (const UncomparableGlyph& glyph : comparison.uncomparable) {
-    text += "not compared: " + hexCode(glyph.code) + ": " + glyph.reason + "\n";
+    text += "not compared: " + HexCode(glyph.code) + ": " + glyph.reason + "\n";
   }
   for (const ChangedGlyph& glyph : comparison.changed)
-    text += hexCode(glyph.code) + ": " + changeText(glyph) + "\n";
+    text += HexCode(glyph.code) + ": " + changeText(glyph) + "\n";
   for (uint32_t code : comparison.onlyAfter)
-    text += hexCode(code) + ": " + addedText(comparison, code) + "\n";
-  for (uint32_t code : comparison.onlyBefore) text += hexCode(code) + ": removed\n";
+    text += HexCode(code) + ": " + addedText(comparison, code) + "\n";
+  for (uint32_t code : comparison.onlyBefore) text += HexCode(code) + ": removed\n";
   return text;
 }
 

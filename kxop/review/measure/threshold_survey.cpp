@@ -187,10 +187,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: threshold_survey FONT [PIXELS_PER_EM] [GLYPHS] [EM]\n");
     return 2;
   }
-  const int ppem = argc > 2 ? std::atoi(argv[2]) : review::kProofingPixelsPerEm;
+  const int ppem = argc > 2 ? std::atoi(argv[2]) : kProofingPixelsPerEm;
   const size_t wanted = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 100;
   std::string error;
-  const std::optional<review::GlyphVersion> version = review::GlyphVersion::open(argv[1], 0, error);
+  const std::optional<GlyphVersion> version = GlyphVersion::Open(argv[1], 0, error);
   if (!version) {
     std::fprintf(stderr, "threshold_survey: %s\n", error.c_str());
     return 1;
@@ -200,18 +200,18 @@ int main(int argc, char** argv) {
   const double toEm = static_cast<double>(em) / version->unitsPerEm();
   std::vector<Glyph> glyphs;
   // GB 2312's hanzi, or for a font without them its own codes.
-  std::vector<uint32_t> codes = review::builtInRepertoire("gb2312")->codes;
-  if (review::coverageOf(version->codes(), codes).mapped == 0) codes = version->codes();
+  std::vector<uint32_t> codes = BuiltInRepertoire("gb2312")->codes;
+  if (CoverageOf(version->codes(), codes).mapped == 0) codes = version->codes();
   for (uint32_t code : codes) {
     Glyph glyph;
     if (glyphs.size() == wanted) break;
     if (!std::binary_search(version->codes().begin(), version->codes().end(), code)) continue;
-    if (!version->glyph(code, glyph)) glyphs.push_back(scaledGlyph(glyph, toEm));
+    if (!version->Glyph(code, glyph)) glyphs.push_back(scaledGlyph(glyph, toEm));
   }
-  review::OutlineRasterizer rasterizer;
+  OutlineRasterizer rasterizer;
   const auto pixels = [&](const Glyph& a, const Glyph& b, uint16_t bEm = 0, uint16_t aEm = 0) {
-    return review::differingPixels(a, aEm == 0 ? em : aEm, b, bEm == 0 ? em : bEm, ppem, rasterizer)
-        .value_or(review::PixelDifference{-1, {}})
+    return DifferingPixels(a, aEm == 0 ? em : aEm, b, bEm == 0 ? em : bEm, ppem, rasterizer)
+        .value_or(PixelDifference{-1, {}})
         .pixels;
   };
   Tally onCurve, offCurve;

@@ -10,7 +10,6 @@
 
 namespace {
 
-using namespace review;
 using namespace review_fixtures;
 
 std::map<uint32_t, const ChangedGlyph*> byCode(const Comparison& comparison) {
@@ -107,8 +106,8 @@ TEST(ChangeKinds, AGlyphFileAgainstAFontIsToldAlike) {
   const glyph_maker::Extraction made =
       glyph_maker::extractGlyphs(fixture("revision-1.ttf"), requests, suite::GlyphFileFormat::Vecx);
   ASSERT_TRUE(made.set) << made.error;
-  const Comparison fromFile = compareVersions(
-      GlyphVersion::of(*made.set), openVersion(fixture("revision-2.ttf")), CodeSelection());
+  const Comparison fromFile = CompareVersions(
+      GlyphVersion::Of(*made.set), openVersion(fixture("revision-2.ttf")), CodeSelection());
   Comparison fromFont = compareRevisions();
   std::map<uint32_t, ChangeKind> expected;
   for (const ChangedGlyph& glyph : fromFont.changed)
@@ -135,7 +134,7 @@ TEST(ChangeKinds, VerticalOriginsOfTheTableWhenBothVersionsHaveOne) {
   };
   for (const auto& c : cases) {
     const Comparison comparison =
-        compareVersions(openVersion(fixture(c.old)), openVersion(fixture(c.now)), CodeSelection());
+        CompareVersions(openVersion(fixture(c.old)), openVersion(fixture(c.now)), CodeSelection());
     ASSERT_EQ(comparison.changed.size(), 1u) << c.old << " " << c.now;
     const ChangedGlyph& glyph = comparison.changed[0];
     EXPECT_EQ(glyph.code, hanzi(c.hanzi)) << c.old << " " << c.now;
@@ -170,21 +169,21 @@ TEST(ChangeKinds, SmallChangesLeftOutAndTheLargestFirst) {
     EXPECT_EQ(comparison.belowMinChange, left) << c.minChange;
     EXPECT_EQ(comparison.changed.size() + left.size(), everything) << c.minChange;
     for (const ChangedGlyph& glyph : comparison.changed)
-      EXPECT_GE(glyph.size(comparison.beforeEm, comparison.afterEm), c.minChange) << c.minChange;
+      EXPECT_GE(glyph.Size(comparison.beforeEm, comparison.afterEm), c.minChange) << c.minChange;
   }
 
   Comparison comparison = compareRevisions();
-  orderChanges(comparison, ChangeOrder::Size);
+  OrderChanges(comparison, ChangeOrder::Size);
   const std::map<uint32_t, const ChangedGlyph*> all = byCode(comparison);
   for (size_t i = 1; i < comparison.changed.size(); ++i) {
     const ChangedGlyph& a = comparison.changed[i - 1];
     const ChangedGlyph& b = comparison.changed[i];
-    const double sizeA = a.size(comparison.beforeEm, comparison.afterEm);
-    const double sizeB = b.size(comparison.beforeEm, comparison.afterEm);
+    const double sizeA = a.Size(comparison.beforeEm, comparison.afterEm);
+    const double sizeB = b.Size(comparison.beforeEm, comparison.afterEm);
     EXPECT_TRUE(sizeA > sizeB || (sizeA == sizeB && a.code < b.code)) << i;
   }
   EXPECT_EQ(comparison.changed.back().code, hanzi(kOneUnit));
-  orderChanges(comparison, ChangeOrder::Code);
+  OrderChanges(comparison, ChangeOrder::Code);
   EXPECT_TRUE(
       std::is_sorted(comparison.changed.begin(), comparison.changed.end(),
                      [](const ChangedGlyph& a, const ChangedGlyph& b) { return a.code < b.code; }));
@@ -204,7 +203,7 @@ TEST(ChangeKinds, MovesAreGlyphsThatLeftTheirCode) {
                   {0x4E03, 1000, {square}},
                   {0x4E04, 1000, {bar}}};
   const Comparison comparison =
-      compareVersions(GlyphVersion::of(before), GlyphVersion::of(after), CodeSelection());
+      CompareVersions(GlyphVersion::Of(before), GlyphVersion::Of(after), CodeSelection());
   ASSERT_EQ(comparison.changed.size(), 1u);
   EXPECT_EQ(comparison.changed[0].code, 0x4E02u);
   EXPECT_EQ(comparison.changed[0].kind, ChangeKind::MovedFrom);

@@ -13,7 +13,6 @@
 
 namespace {
 
-using namespace review;
 using namespace review_fixtures;
 
 std::vector<uint32_t> codesOf(const std::u32string& text) { return {text.begin(), text.end()}; }
@@ -40,7 +39,7 @@ TEST(ContextLines, TheNeighboursOrTheFirstLineOfTextThatHoldsTheCode) {
       {"an unmapped character of its own", U',', letters, text, U"hello,world", 5},
   };
   for (const auto& c : cases) {
-    const ContextLine line = contextLine(c.code, c.mapped, c.text);
+    const ContextLine line = ContextLineOf(c.code, c.mapped, c.text);
     EXPECT_EQ(line.codes, codesOf(c.line)) << c.name;
     EXPECT_EQ(line.at, c.at) << c.name;
     EXPECT_EQ(line.codes.at(line.at), static_cast<uint32_t>(c.code)) << c.name;
@@ -48,14 +47,14 @@ TEST(ContextLines, TheNeighboursOrTheFirstLineOfTextThatHoldsTheCode) {
 }
 
 TEST(ContextLines, SampleTextLinesWithoutSignatureAndLineEnds) {
-  EXPECT_EQ(sampleTextLines("\xEF\xBB\xBF\xE5\x95\x8A a\r\nb\n\nc"),
+  EXPECT_EQ(SampleTextLines("\xEF\xBB\xBF\xE5\x95\x8A a\r\nb\n\nc"),
             (std::vector<std::u32string>{U"\u554A a", U"b", U"", U"c"}));
-  EXPECT_EQ(sampleTextLines("a\xFF"), (std::vector<std::u32string>{U"a\uFFFD"}));
+  EXPECT_EQ(SampleTextLines("a\xFF"), (std::vector<std::u32string>{U"a\uFFFD"}));
 }
 
 TEST(ContextLines, LineStartsAreCodesNoLineHolds) {
   const std::vector<ContextLine> lines = {{{0xF0000, 0x4E00}, 0}, {{0xF0002, 0x4E00}, 1}};
-  EXPECT_EQ(uniqueLineStarts(3, lines), (std::vector<uint32_t>{0xF0001, 0xF0003, 0xF0004}));
+  EXPECT_EQ(UniqueLineStarts(3, lines), (std::vector<uint32_t>{0xF0001, 0xF0003, 0xF0004}));
 }
 
 TEST(ContextLines, AVersionsGlyphsOfALineTheFirstUnderItsStart) {
@@ -63,8 +62,8 @@ TEST(ContextLines, AVersionsGlyphsOfALineTheFirstUnderItsStart) {
   set.unitsPerEm = 2048;
   set.glyphs = {{0x41, 900, {{{0, 0, true}, {10, 700, true}, {20, 0, true}}}},
                 {0x43, 1100, {{{5, 5, true}, {50, 600, true}, {90, 5, true}}}}};
-  const GlyphVersion version = GlyphVersion::of(set);
-  const suite::GlyphSet line = lineGlyphs({{0x41, 0x42, 0x43}, 1}, 0xF0000, version);
+  const GlyphVersion version = GlyphVersion::Of(set);
+  const suite::GlyphSet line = LineGlyphs({{0x41, 0x42, 0x43}, 1}, 0xF0000, version);
   EXPECT_EQ(line.format, suite::GlyphFileFormat::Vecx);
   EXPECT_EQ(line.unitsPerEm, 2048);
   ASSERT_EQ(line.glyphs.size(), 3u);
@@ -96,22 +95,22 @@ std::vector<size_t> drawnLines(const RecordingSurface& surface, std::int32_t siz
 TEST(ContextLines, ATextSheetSetsEachLineOfTheRevisionsOnALineOfItsOwn) {
   const GlyphVersion before = openVersion(fixture("revision-1.ttf"));
   const GlyphVersion after = openVersion(fixture("revision-2.ttf"));
-  const Comparison comparison = compareVersions(before, after, CodeSelection(), {});
+  const Comparison comparison = CompareVersions(before, after, CodeSelection(), {});
   std::vector<uint32_t> mapped;
   std::set_union(before.codes().begin(), before.codes().end(), after.codes().begin(),
                  after.codes().end(), std::back_inserter(mapped));
   std::vector<ContextLine> lines;
-  for (const uint32_t code : changedCodes(comparison))
-    lines.push_back(contextLine(code, mapped, {}));
+  for (const uint32_t code : ChangedCodes(comparison))
+    lines.push_back(ContextLineOf(code, mapped, {}));
   ASSERT_EQ(lines.size(), 13u);
-  const std::vector<uint32_t> starts = uniqueLineStarts(2 * lines.size(), lines);
+  const std::vector<uint32_t> starts = UniqueLineStarts(2 * lines.size(), lines);
 
   CodeList merged, lineStarts, realStarts;
   std::vector<size_t> lengths;
   for (size_t i = 0; i < 2 * lines.size(); ++i) {
     const ContextLine& line = lines[i / 2];
     const GlyphVersion& version = i % 2 == 0 ? before : after;
-    const suite::GlyphSet set = lineGlyphs(line, starts[i], version);
+    const suite::GlyphSet set = LineGlyphs(line, starts[i], version);
     lineStarts.push_back(set.glyphs.front().code);
     realStarts.push_back(line.codes.front());
     for (const suite::Glyph& glyph : set.glyphs) merged.push_back(glyph.code);
@@ -119,7 +118,7 @@ TEST(ContextLines, ATextSheetSetsEachLineOfTheRevisionsOnALineOfItsOwn) {
     // The changed glyph is the version's own; a version without it a blank.
     suite::Glyph own;
     const uint32_t code = line.codes[line.at];
-    if (version.glyph(code, own)) own = suite::Glyph{code, version.unitsPerEm(), {}};
+    if (version.Glyph(code, own)) own = suite::Glyph{code, version.unitsPerEm(), {}};
     if (line.at == 0) own.code = starts[i];
     EXPECT_EQ(set.glyphs[line.at], own) << std::hex << code;
   }

@@ -11,7 +11,6 @@
 
 namespace {
 
-using namespace review;
 using namespace review_fixtures;
 
 std::vector<uint32_t> codesOf(const std::vector<ChangedGlyph>& changed) {
@@ -46,7 +45,7 @@ suite::GlyphSet scaledSet(const GlyphVersion& version, int factor) {
   set.unitsPerEm = static_cast<uint16_t>(version.unitsPerEm() * factor);
   for (uint32_t code : version.codes()) {
     suite::Glyph glyph;
-    EXPECT_FALSE(version.glyph(code, glyph));
+    EXPECT_FALSE(version.Glyph(code, glyph));
     glyph.advance = static_cast<uint16_t>(glyph.advance * factor);
     for (suite::Contour& contour : glyph.contours) {
       for (suite::Point& p : contour) {
@@ -96,7 +95,7 @@ TEST(Changes, FindExactlyTheAlteredGlyphsInEveryForm) {
   };
   for (const auto& c : cases) {
     const std::string name = c.before.filename().string() + " " + c.after.filename().string();
-    expectTheFixtureAlterations(compareVersions(openVersion(c.before, c.beforeFace),
+    expectTheFixtureAlterations(CompareVersions(openVersion(c.before, c.beforeFace),
                                                 openVersion(c.after, c.afterFace), CodeSelection()),
                                 name);
   }
@@ -106,14 +105,14 @@ TEST(Changes, FindExactlyTheAlteredGlyphsInEveryForm) {
 // changes nothing, and the alterations are still found.
 TEST(Changes, VersionsOfAnotherEmAreComparedByDrawing) {
   const GlyphVersion old = openVersion(fixture("old.ttf"));
-  const GlyphVersion doubled = GlyphVersion::of(scaledSet(old, 2));
-  const Comparison same = compareVersions(old, doubled, CodeSelection());
+  const GlyphVersion doubled = GlyphVersion::Of(scaledSet(old, 2));
+  const Comparison same = CompareVersions(old, doubled, CodeSelection());
   EXPECT_TRUE(same.changed.empty());
   EXPECT_EQ(same.unchanged, old.codes());
   EXPECT_EQ(same.drawnAlike, old.codes());
 
   expectTheFixtureAlterations(
-      compareVersions(old, GlyphVersion::of(scaledSet(openVersion(fixture("new.ttf")), 2)),
+      CompareVersions(old, GlyphVersion::Of(scaledSet(openVersion(fixture("new.ttf")), 2)),
                       CodeSelection()),
       "new.ttf at em 2000", false);
 }
@@ -123,17 +122,17 @@ TEST(Changes, VersionsOfAnotherEmAreComparedByDrawing) {
 TEST(Changes, AGlyphChangesWhenMorePixelsThanTheThresholdDiffer) {
   const GlyphVersion old = openVersion(fixture("old.ttf"));
   const GlyphVersion now = openVersion(fixture("new.ttf"));
-  const CodeSelection moved = CodeSelection::of({hanzi(kMoved)});
-  const Comparison found = compareVersions(old, now, moved);
+  const CodeSelection moved = CodeSelection::Of({hanzi(kMoved)});
+  const Comparison found = CompareVersions(old, now, moved);
   ASSERT_EQ(found.changed.size(), 1u);
   const int pixels = found.changed[0].difference.pixels;
   EXPECT_GT(pixels, kDefaultThreshold);
 
   ComparisonSettings settings;
   settings.threshold = pixels - 1;
-  EXPECT_EQ(compareVersions(old, now, moved, settings).changed.size(), 1u);
+  EXPECT_EQ(CompareVersions(old, now, moved, settings).changed.size(), 1u);
   settings.threshold = pixels;
-  const Comparison within = compareVersions(old, now, moved, settings);
+  const Comparison within = CompareVersions(old, now, moved, settings);
   EXPECT_TRUE(within.changed.empty());
   EXPECT_EQ(within.drawnAlike, std::vector<uint32_t>{hanzi(kMoved)});
 
@@ -145,9 +144,9 @@ TEST(Changes, AGlyphChangesWhenMorePixelsThanTheThresholdDiffer) {
 
 TEST(Changes, TheSelectionLimitsTheCodesCompared) {
   const CodeSelection selection =
-      CodeSelection::of({hanzi(0), hanzi(kMoved), hanzi(kRemoved), hanzi(kAdded), 0x41, 0x10FFFF});
+      CodeSelection::Of({hanzi(0), hanzi(kMoved), hanzi(kRemoved), hanzi(kAdded), 0x41, 0x10FFFF});
   const Comparison comparison =
-      compareVersions(openVersion(fixture("old.otf")), openVersion(fixture("new.otf")), selection);
+      CompareVersions(openVersion(fixture("old.otf")), openVersion(fixture("new.otf")), selection);
   EXPECT_EQ(comparison.onlyBefore, std::vector<uint32_t>{hanzi(kRemoved)});
   EXPECT_EQ(comparison.onlyAfter, std::vector<uint32_t>{hanzi(kAdded)});
   EXPECT_EQ(codesOf(comparison.changed), std::vector<uint32_t>{hanzi(kMoved)});
@@ -166,8 +165,8 @@ TEST(Changes, GlyphsThatCannotBeDrawnAreNotCompared) {
     set.glyphs.push_back({0x4E01, 1000, {{{0, 0, true}, {500, 0, true}, {500, 500, true}}}});
     return set;
   };
-  const Comparison comparison = compareVersions(GlyphVersion::of(setWith(40000)),
-                                                GlyphVersion::of(setWith(40001)), CodeSelection());
+  const Comparison comparison = CompareVersions(GlyphVersion::Of(setWith(40000)),
+                                                GlyphVersion::Of(setWith(40001)), CodeSelection());
   ASSERT_EQ(comparison.uncomparable.size(), 1u);
   EXPECT_EQ(comparison.uncomparable[0].code, 0x4E00u);
   EXPECT_EQ(comparison.uncomparable[0].reason, "FreeType cannot draw the outlines");
@@ -188,7 +187,7 @@ TEST(Changes, LongFlatEdgesAreDrawnWhole) {
   };
   OutlineRasterizer rasterizer;
   const std::optional<PixelDifference> difference =
-      differingPixels(wedge(0), 10000, wedge(20), 10000, kProofingPixelsPerEm, rasterizer);
+      DifferingPixels(wedge(0), 10000, wedge(20), 10000, kProofingPixelsPerEm, rasterizer);
   ASSERT_TRUE(difference);
   // Covered by more than an eighth for the left 590 pixels, in both rows.
   EXPECT_GT(difference->pixels, 1100);
@@ -202,8 +201,8 @@ TEST(Changes, AFontAgainstItselfHasNoChange) {
   const GlyphVersion zenHei = openVersion("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 1);
   std::string error;
   const Comparison comparison =
-      compareVersions(zenHei, openVersion("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 1),
-                      *CodeSelection::parse("4E00-4FFF", error));
+      CompareVersions(zenHei, openVersion("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 1),
+                      *CodeSelection::Parse("4E00-4FFF", error));
   EXPECT_EQ(comparison.unchanged.size(), 512u);
   EXPECT_TRUE(comparison.changed.empty() && comparison.drawnAlike.empty() &&
               comparison.onlyBefore.empty() && comparison.onlyAfter.empty() &&
@@ -229,7 +228,7 @@ TEST(Changes, VersionsThatCannotBeReadSayWhy) {
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(GlyphVersion::open(c.file, c.face, error)) << c.file;
+    EXPECT_FALSE(GlyphVersion::Open(c.file, c.face, error)) << c.file;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     EXPECT_FALSE(error.empty());
     EXPECT_NE(error.find(c.file.filename().string()), std::string::npos) << error;

@@ -4,8 +4,6 @@
 
 namespace {
 
-using namespace review;
-
 suite::Contour rectangle(int left, int bottom, int right, int top) {
   return {{static_cast<int16_t>(left), static_cast<int16_t>(bottom), true},
           {static_cast<int16_t>(right), static_cast<int16_t>(bottom), true},
@@ -64,10 +62,10 @@ TEST(OutlineDistance, TheFarthestPointOfEitherOutlineFromTheOther) {
       {"no contours: from the origin", square, glyphOf({}), 1, kLimit, 707.1, 707.2},
   };
   for (const auto& c : cases) {
-    const double distance = largestDistance(c.a, 1, c.b, c.scaleB, c.within, kLimit);
+    const double distance = LargestDistance(c.a, 1, c.b, c.scaleB, c.within, kLimit);
     EXPECT_GE(distance, c.lowest) << c.name;
     EXPECT_LE(distance, c.highest) << c.name;
-    EXPECT_DOUBLE_EQ(distance, largestDistance(c.b, c.scaleB, c.a, 1, c.within, kLimit)) << c.name;
+    EXPECT_DOUBLE_EQ(distance, LargestDistance(c.b, c.scaleB, c.a, 1, c.within, kLimit)) << c.name;
   }
 }
 

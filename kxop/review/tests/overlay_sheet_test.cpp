@@ -10,7 +10,6 @@
 
 namespace {
 
-using namespace review;
 using namespace review_fixtures;
 
 constexpr const char* kLabelFont = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
@@ -60,41 +59,41 @@ bool white(const std::array<int, 3>& p) { return p[0] == 255 && p[1] == 255 && p
 // its changed area framed and its code under it; nothing after the last.
 void expectOneCellPerChange(const Picture& picture, const OverlayLayout& layout, size_t cells,
                             const std::string& name) {
-  ASSERT_EQ(picture.height, layout.height(cells)) << name;
-  ASSERT_GE(picture.width, layout.width(cells)) << name;
-  const int glyphHeight = layout.cellHeight() - layout.labelHeight();
+  ASSERT_EQ(picture.height, layout.Height(cells)) << name;
+  ASSERT_GE(picture.width, layout.Width(cells)) << name;
+  const int glyphHeight = layout.CellHeight() - layout.LabelHeight();
   for (size_t i = 0; i < cells; ++i) {
-    const int left = layout.cellLeft(i), top = layout.cellTop(i);
+    const int left = layout.CellLeft(i), top = layout.CellTop(i);
     EXPECT_TRUE(grid(picture.at(left, top))) << name << " cell " << i;
-    EXPECT_GT(picture.count(left + 1, top + 1, layout.cellWidth() - 1, glyphHeight - 1, black),
+    EXPECT_GT(picture.count(left + 1, top + 1, layout.CellWidth() - 1, glyphHeight - 1, black),
               1000)
         << name << " cell " << i;
-    EXPECT_GT(picture.count(left + 1, top + 1, layout.cellWidth() - 1, glyphHeight - 1, frameGreen),
+    EXPECT_GT(picture.count(left + 1, top + 1, layout.CellWidth() - 1, glyphHeight - 1, frameGreen),
               8)
         << name << " cell " << i;
-    EXPECT_GT(picture.count(left + 1, top + glyphHeight, layout.cellWidth() - 1,
-                            layout.labelHeight() - 1, black),
+    EXPECT_GT(picture.count(left + 1, top + glyphHeight, layout.CellWidth() - 1,
+                            layout.LabelHeight() - 1, black),
               20)
         << name << " label " << i;
   }
   if (cells % layout.columns != 0) {
     // The sheet may end within the cell, when the legend is wider than the cells.
-    const int left = layout.cellLeft(cells) + 2, top = layout.cellTop(cells) + 2;
-    const int width = std::min(layout.cellWidth() - 4, picture.width - left);
-    EXPECT_EQ(picture.count(left, top, width, layout.cellHeight() - 4, white),
-              width * (layout.cellHeight() - 4))
+    const int left = layout.CellLeft(cells) + 2, top = layout.CellTop(cells) + 2;
+    const int width = std::min(layout.CellWidth() - 4, picture.width - left);
+    EXPECT_EQ(picture.count(left, top, width, layout.CellHeight() - 4, white),
+              width * (layout.CellHeight() - 4))
         << name << " after the last cell";
   }
 }
 
 TEST(OverlaySheet, OneCellPerChangedGlyphTheNewContourInBlue) {
   TempDir temp;
-  const Comparison comparison = compareVersions(openVersion(fixture("old.ttf")),
+  const Comparison comparison = CompareVersions(openVersion(fixture("old.ttf")),
                                                 openVersion(fixture("new.ttf")), CodeSelection());
   ASSERT_EQ(comparison.changed.size(), 2u);
   const OverlayLayout layout;
   std::string error;
-  ASSERT_TRUE(writeOverlaySheet(temp.path("changes.png"), comparison, kLabelFont, layout, error))
+  ASSERT_TRUE(WriteOverlaySheet(temp.path("changes.png"), comparison, kLabelFont, layout, error))
       << error;
   const Picture picture = readPng(temp.path("changes.png"));
   expectOneCellPerChange(picture, layout, 2, "old.ttf new.ttf");
@@ -103,8 +102,8 @@ TEST(OverlaySheet, OneCellPerChangedGlyphTheNewContourInBlue) {
   // this size, the added contour (hanzi 5) shows in the new glyph's colour.
   ASSERT_LT(hanzi(kGrown), hanzi(kMoved));
   const auto cellCount = [&](size_t i, bool (*test)(const std::array<int, 3>&)) {
-    return picture.count(layout.cellLeft(i), layout.cellTop(i), layout.cellWidth(),
-                         layout.cellHeight(), test);
+    return picture.count(layout.CellLeft(i), layout.CellTop(i), layout.CellWidth(),
+                         layout.CellHeight(), test);
   };
   EXPECT_GT(cellCount(0, newOnly), 50);
   EXPECT_EQ(cellCount(0, oldOnly), 0);
@@ -116,13 +115,13 @@ TEST(OverlaySheet, OneCellPerChangedGlyphTheNewContourInBlue) {
 // TrueType one): three rows of cells.
 TEST(OverlaySheet, RowsOfCellsForManyChanges) {
   TempDir temp;
-  const Comparison comparison = compareVersions(openVersion(fixture("old.ttf")),
+  const Comparison comparison = CompareVersions(openVersion(fixture("old.ttf")),
                                                 openVersion(fixture("new.otf")), CodeSelection());
   ASSERT_GT(comparison.changed.size(), 20u);
   ASSERT_LT(comparison.changed.size(), 30u);
   const OverlayLayout layout;
   std::string error;
-  ASSERT_TRUE(writeOverlaySheet(temp.path("many.png"), comparison, kLabelFont, layout, error))
+  ASSERT_TRUE(WriteOverlaySheet(temp.path("many.png"), comparison, kLabelFont, layout, error))
       << error;
   expectOneCellPerChange(readPng(temp.path("many.png")), layout, comparison.changed.size(),
                          "old.ttf new.otf");
@@ -130,9 +129,9 @@ TEST(OverlaySheet, RowsOfCellsForManyChanges) {
 
 TEST(OverlaySheet, SaysWhyItDrewNothing) {
   TempDir temp;
-  const Comparison changed = compareVersions(openVersion(fixture("old.ttf")),
+  const Comparison changed = CompareVersions(openVersion(fixture("old.ttf")),
                                              openVersion(fixture("new.ttf")), CodeSelection());
-  const Comparison none = compareVersions(openVersion(fixture("old.ttf")),
+  const Comparison none = CompareVersions(openVersion(fixture("old.ttf")),
                                           openVersion(fixture("old.ttf")), CodeSelection());
   const struct {
     const Comparison* comparison;
@@ -146,7 +145,7 @@ TEST(OverlaySheet, SaysWhyItDrewNothing) {
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(writeOverlaySheet(c.png, *c.comparison, c.labelFont, OverlayLayout(), error))
+    EXPECT_FALSE(WriteOverlaySheet(c.png, *c.comparison, c.labelFont, OverlayLayout(), error))
         << c.error;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     EXPECT_FALSE(std::filesystem::exists(c.png)) << c.png;

@@ -247,7 +247,7 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
         continue;
       }
       suite::Glyph expected;
-      EXPECT_FALSE(version.glyph(glyph.code, expected));
+      EXPECT_FALSE(version.Glyph(glyph.code, expected));
       EXPECT_EQ(glyph, expected) << rows.file << ' ' << std::hex << glyph.code;
     }
     EXPECT_EQ(codes, rows.codes) << rows.file;
@@ -260,7 +260,7 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
       << sheetError;
 
   // Only the codes asked for: ranges, or a code list file.
-  ASSERT_TRUE(writeCodeListFile(temp.path("asked.txt"), {hanzi(kMoved), hanzi(0)}));
+  ASSERT_TRUE(WriteCodeListFile(temp.path("asked.txt"), {hanzi(kMoved), hanzi(0)}));
   const std::string asked = quoted(temp.path("asked.txt"));
   const std::string range = firstCodes({hanzi(kMoved)}) + "-" + firstCodes({hanzi(kMoved)});
   for (const std::string& codes : {asked, range}) {
@@ -344,7 +344,7 @@ TEST(ReviewProgram, UnencodedComparesTheVerticalAlternates) {
 
 TEST(ReviewProgram, CoverageWritesTheMissingCodes) {
   TempDir temp;
-  ASSERT_TRUE(writeCodeListFile(temp.path("wanted.txt"), {hanzi(0), 0x41, hanzi(kRemoved)}));
+  ASSERT_TRUE(WriteCodeListFile(temp.path("wanted.txt"), {hanzi(0), 0x41, hanzi(kRemoved)}));
   const ProgramRun mine =
       runReview("coverage " + quoted(fixture("old.ttf")) + " --repertoire " +
                     quoted(temp.path("wanted.txt")) + " --out " + quoted(temp.path("out")),
@@ -360,9 +360,9 @@ TEST(ReviewProgram, CoverageWritesTheMissingCodes) {
   ASSERT_EQ(all.status, 0) << all.output;
   for (const auto& [name, size] : {std::pair{"gb2312", 6763}, {"7016", 7016}, {"7075", 7075}}) {
     const CodeList missing = readByAJob(temp.path("out/missing-" + std::string(name) + ".txt"));
-    const Repertoire& repertoire = *builtInRepertoire(name);
+    const Repertoire& repertoire = *BuiltInRepertoire(name);
     EXPECT_EQ(missing.size(),
-              coverageOf(openVersion(fixture("new.ttf")).codes(), repertoire.codes).missing.size())
+              CoverageOf(openVersion(fixture("new.ttf")).codes(), repertoire.codes).missing.size())
         << name;
     EXPECT_NE(all.output.find(std::string(name) + ": "), std::string::npos) << all.output;
     EXPECT_LT(missing.size(), static_cast<size_t>(size)) << name;

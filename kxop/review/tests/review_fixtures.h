@@ -20,18 +20,18 @@ inline std::filesystem::path fixture(const std::string& name) {
   return std::filesystem::path(REVIEW_FIXTURES_DIR) / name;
 }
 
-inline uint32_t hanzi(size_t i) { return review::builtInRepertoire("gb2312")->codes.at(i); }
+inline uint32_t hanzi(size_t i) { return BuiltInRepertoire("gb2312")->codes.at(i); }
 
 inline constexpr size_t kMoved = 2, kGrown = 5, kRemoved = 8, kAdded = 30, kRewritten = 11,
                         kComposed = 14;
 inline constexpr size_t kHanzi = 24;
 
-inline review::GlyphVersion openVersion(const std::filesystem::path& file, long face = 0) {
+inline GlyphVersion openVersion(const std::filesystem::path& file, long face = 0) {
   std::string error;
-  std::optional<review::GlyphVersion> version = review::GlyphVersion::open(file, face, error);
+  std::optional<GlyphVersion> version = GlyphVersion::Open(file, face, error);
   if (!version) {
     ADD_FAILURE() << file << ": " << error;
-    return review::GlyphVersion::of({});
+    return GlyphVersion::Of({});
   }
   return std::move(*version);
 }
@@ -42,10 +42,9 @@ inline constexpr size_t kWider = 1, kShifted = 2, kSwappedA = 3, kSwappedB = 4, 
                         kComposite = 10, kRaised = 11, kTaker = 12, kGiver = 13, kBoth = 14,
                         kAddedOne = 16;
 
-inline review::Comparison compareRevisions(const review::ComparisonSettings& settings = {}) {
-  return review::compareVersions(openVersion(fixture("revision-1.ttf")),
-                                 openVersion(fixture("revision-2.ttf")), review::CodeSelection(),
-                                 settings);
+inline Comparison compareRevisions(const ComparisonSettings& settings = {}) {
+  return CompareVersions(openVersion(fixture("revision-1.ttf")),
+                         openVersion(fixture("revision-2.ttf")), CodeSelection(), settings);
 }
 
 // A fresh directory per test, removed afterwards; the process id in its

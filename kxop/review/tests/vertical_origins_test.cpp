@@ -9,8 +9,6 @@
 
 namespace {
 
-using review::VerticalOrigins;
-
 std::vector<uint8_t> table(uint16_t major, uint16_t minor, int16_t origin, uint16_t count,
                            const std::vector<std::pair<uint16_t, int16_t>>& records) {
   suite::ByteWriter writer;
@@ -28,11 +26,11 @@ std::vector<uint8_t> table(uint16_t major, uint16_t minor, int16_t origin, uint1
 TEST(VerticalOrigins, EachGlyphsRecordElseTheDefault) {
   const std::vector<std::pair<uint16_t, int16_t>> records = {{3, 900}, {7, -20}, {5, 870}, {5, 1}};
   const std::optional<VerticalOrigins> origins =
-      VerticalOrigins::parse(table(1, 0, 880, 4, records));
+      VerticalOrigins::Parse(table(1, 0, 880, 4, records));
   ASSERT_TRUE(origins);
   // Records out of order are found; a glyph listed twice keeps its first.
   const std::pair<uint16_t, int> expected[] = {{0, 880}, {3, 900}, {5, 870}, {7, -20}, {8, 880}};
-  for (const auto& [glyph, y] : expected) EXPECT_EQ(origins->originOf(glyph), y) << glyph;
+  for (const auto& [glyph, y] : expected) EXPECT_EQ(origins->OriginOf(glyph), y) << glyph;
 }
 
 TEST(VerticalOrigins, TablesNotWholeOrOfAnotherVersionAreNone) {
@@ -48,8 +46,8 @@ TEST(VerticalOrigins, TablesNotWholeOrOfAnotherVersionAreNone) {
       {"version 2.0", table(2, 0, 880, 0, {})},
       {"version 1.1", table(1, 1, 880, 0, {})},
   };
-  for (const auto& c : cases) EXPECT_FALSE(VerticalOrigins::parse(c.bytes)) << c.name;
-  EXPECT_TRUE(VerticalOrigins::parse(whole));
+  for (const auto& c : cases) EXPECT_FALSE(VerticalOrigins::Parse(c.bytes)) << c.name;
+  EXPECT_TRUE(VerticalOrigins::Parse(whole));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 namespace {
 
-using namespace review;
 using namespace review_fixtures;
 
 // A GSUB table of one feature and one lookup of one subtable, offsets from
@@ -72,33 +71,33 @@ TEST(VerticalSubstitutions, SingleSubstitutionsOfTheVerticalFeatures) {
        {}},
       {"empty", {}, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(verticalSubstitutions(c.table), c.substitutes) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(VerticalSubstitutions(c.table), c.substitutes) << c.name;
 }
 
 // make_vertical.py: the alternates of vertical-2 are read through vert, an
 // extension and vrt2; compared by their codes, one moved, one kept, one
 // gone and one new.
 TEST(VerticalSubstitutions, TheAlternatesOfTwoVersionsComparedByTheirCodes) {
-  const GlyphVersion before = openVersion(fixture("vertical-1.ttf")).verticalForms();
-  const GlyphVersion after = openVersion(fixture("vertical-2.ttf")).verticalForms();
+  const GlyphVersion before = openVersion(fixture("vertical-1.ttf")).VerticalForms();
+  const GlyphVersion after = openVersion(fixture("vertical-2.ttf")).VerticalForms();
   EXPECT_EQ(before.codes(), (std::vector<uint32_t>{hanzi(0), hanzi(2), hanzi(1)}));
   EXPECT_EQ(after.codes(), (std::vector<uint32_t>{hanzi(0), hanzi(3), hanzi(1)}));
   // An alternate is its hanzi 10 units lower.
   suite::Glyph alternate, glyph;
-  ASSERT_FALSE(before.glyph(hanzi(1), alternate));
-  ASSERT_FALSE(openVersion(fixture("vertical-1.ttf")).glyph(hanzi(1), glyph));
+  ASSERT_FALSE(before.Glyph(hanzi(1), alternate));
+  ASSERT_FALSE(openVersion(fixture("vertical-1.ttf")).Glyph(hanzi(1), glyph));
   for (suite::Contour& contour : glyph.contours)
     for (suite::Point& point : contour) point.y = static_cast<int16_t>(point.y - 10);
   EXPECT_EQ(alternate, glyph);
 
-  const Comparison comparison = compareVersions(before, after, CodeSelection());
+  const Comparison comparison = CompareVersions(before, after, CodeSelection());
   ASSERT_EQ(comparison.changed.size(), 1u);
   EXPECT_EQ(comparison.changed[0].code, hanzi(0));
   EXPECT_EQ(comparison.changed[0].kind, ChangeKind::Outline);
   EXPECT_EQ(comparison.onlyBefore, std::vector<uint32_t>{hanzi(2)});
   EXPECT_EQ(comparison.onlyAfter, std::vector<uint32_t>{hanzi(3)});
   EXPECT_EQ(comparison.unchanged, std::vector<uint32_t>{hanzi(1)});
-  EXPECT_TRUE(openVersion(fixture("revision-1.ttf")).verticalForms().codes().empty());
+  EXPECT_TRUE(openVersion(fixture("revision-1.ttf")).VerticalForms().codes().empty());
 }
 
 }  // namespace
