@@ -12,7 +12,6 @@
 
 namespace {
 
-using namespace review;
 using namespace review_fixtures;
 
 std::string codeText(uint32_t code) {
@@ -38,7 +37,7 @@ double distanceTo(double x, double y, const Segment& s) {
 TEST(ChangeSheet, CaptionsEveryChangeAndShowsWhereItIsOnPaper) {
   const Comparison comparison = compareRevisions();
   const ChangeSheetLayout layout;
-  const SheetPlot plot = changeSheet(comparison, {880}, {880}, layout);
+  const SheetPlot plot = ChangeSheet(comparison, {880}, {880}, layout);
   struct Row {
     size_t hanzi;
     const char* caption;
@@ -107,7 +106,7 @@ TEST(ChangeSheet, CountsTheRowsItLeavesOut) {
   const Comparison comparison = compareRevisions();
   ChangeSheetLayout layout;
   layout.mostRows = 4;
-  const SheetPlot plot = changeSheet(comparison, {880}, {880}, layout);
+  const SheetPlot plot = ChangeSheet(comparison, {880}, {880}, layout);
   const auto last = std::find_if(plot.items.rbegin(), plot.items.rend(),
                                  [](const PlotItem& item) { return item.call == PlotCall::Text; });
   ASSERT_NE(last, plot.items.rend());

@@ -18,7 +18,6 @@
 
 namespace {
 
-using namespace review;
 using namespace review_fixtures;
 
 // Every option kxop's table gives changes and coverage has its setter.
@@ -28,7 +27,7 @@ TEST(ReviewArguments, EveryOptionOfTheTableIsTaken) {
       if (!Takes(option, word, true)) continue;
       std::vector<std::string> arguments = {word, "a.ttf", "b.ttf", option.spelling};
       if (option.takesValue()) arguments.push_back("1");
-      const ReviewArguments parsed = parseReviewArguments(arguments);
+      const ReviewArguments parsed = ParseReviewArguments(arguments);
       EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << parsed.error;
     }
 }
@@ -68,12 +67,12 @@ TEST(ReviewArguments, CommandLines) {
       {{"changes", "a", "b", "--text", "t.txt", "--context", "d"}, ""},
   };
   for (const auto& c : cases) {
-    const ReviewArguments parsed = parseReviewArguments(c.arguments);
+    const ReviewArguments parsed = ParseReviewArguments(c.arguments);
     const std::string line = ::testing::PrintToString(c.arguments);
     EXPECT_EQ(parsed.ok, std::string(c.error).empty()) << line;
     EXPECT_EQ(parsed.error, c.error) << line;
   }
-  const ReviewArguments changes = parseReviewArguments(cases[1].arguments);
+  const ReviewArguments changes = ParseReviewArguments(cases[1].arguments);
   EXPECT_EQ(changes.verb, ReviewVerb::Changes);
   EXPECT_EQ(changes.changes.oldFile, "a.ttf");
   EXPECT_EQ(changes.changes.newFile, "b.vec");
@@ -82,7 +81,7 @@ TEST(ReviewArguments, CommandLines) {
   EXPECT_EQ(changes.changes.newIndex, 2);
   EXPECT_EQ(changes.changes.oldIndex, 1);
   const ChangesCommand defaults =
-      parseReviewArguments({"changes", "a", "b", "--index", "3"}).changes;
+      ParseReviewArguments({"changes", "a", "b", "--index", "3"}).changes;
   EXPECT_EQ(defaults.oldIndex, 3);
   EXPECT_EQ(defaults.threshold, kDefaultThreshold);
   EXPECT_EQ(defaults.codes, "all");
@@ -90,23 +89,23 @@ TEST(ReviewArguments, CommandLines) {
   EXPECT_TRUE(defaults.overlay.empty());
   EXPECT_EQ(defaults.order, ChangeOrder::Code);
   EXPECT_EQ(defaults.minChange, 0);
-  const ChangesCommand ordered = parseReviewArguments(cases[3].arguments).changes;
+  const ChangesCommand ordered = ParseReviewArguments(cases[3].arguments).changes;
   EXPECT_EQ(ordered.order, ChangeOrder::Size);
   EXPECT_EQ(ordered.minChange, 1.5);
   EXPECT_FALSE(defaults.unencoded);
-  EXPECT_TRUE(parseReviewArguments({"changes", "a", "--unencoded", "b"}).changes.unencoded);
-  const ReviewArguments coverage = parseReviewArguments(cases[8].arguments);
+  EXPECT_TRUE(ParseReviewArguments({"changes", "a", "--unencoded", "b"}).changes.unencoded);
+  const ReviewArguments coverage = ParseReviewArguments(cases[8].arguments);
   EXPECT_EQ(coverage.verb, ReviewVerb::Coverage);
   EXPECT_EQ(coverage.coverage.index, 1);
   EXPECT_EQ(coverage.coverage.repertoire, "7016");
   EXPECT_EQ(coverage.coverage.outDir, "d");
-  EXPECT_EQ(parseReviewArguments(cases[9].arguments).verb, ReviewVerb::Help);
+  EXPECT_EQ(ParseReviewArguments(cases[9].arguments).verb, ReviewVerb::Help);
 }
 
 TEST(ReviewReport, SummaryLines) {
-  EXPECT_EQ(firstCodes({}), "");
-  EXPECT_EQ(firstCodes({0x41, 0x4E2D, 0x20000}), "0041 4E2D 20000");
-  EXPECT_EQ(firstCodes({1, 2, 3, 4}, 2), "0001 0002 (and 2 more)");
+  EXPECT_EQ(FirstCodes({}), "");
+  EXPECT_EQ(FirstCodes({0x41, 0x4E2D, 0x20000}), "0041 4E2D 20000");
+  EXPECT_EQ(FirstCodes({1, 2, 3, 4}, 2), "0001 0002 (and 2 more)");
 
   Comparison comparison;
   comparison.onlyBefore = {0x4E00};
@@ -138,7 +137,7 @@ TEST(ReviewReport, SummaryLines) {
   both.afterMetrics = {970, 40, 20, VerticalMetrics{1000, 880}};  // bearings follow the outline
   changed(0x658B, ChangeKind::SwappedWith).partner = 0x658C;
   changed(0x658D, ChangeKind::MovedFrom).partner = 0x4E00;
-  EXPECT_EQ(changesSummary(comparison),
+  EXPECT_EQ(ChangesSummary(comparison),
             "only in OLD: 1: 4E00\n"
             "only in NEW: 2: 4E05 4E06\n"
             "changed: 7: 4E2D 6587 6588 6589 658A 658B 658D\n"
@@ -155,11 +154,11 @@ TEST(ReviewReport, SummaryLines) {
             "4E06: added, moved from 4E00\n"
             "4E00: removed\n");
   comparison.belowMinChange = {0x4E03};
-  EXPECT_NE(changesSummary(comparison)
+  EXPECT_NE(ChangesSummary(comparison)
                 .find("unchanged: 3 (1 written differently, drawn alike; 2 re-encoded, the same "
                       "shape; 1 changed less than --min-change)\n"),
             std::string::npos);
-  EXPECT_EQ(coverageLine("gb2312", {6763, 6761, {0x554A, 0x9F44}, {}}),
+  EXPECT_EQ(CoverageLine("gb2312", {6763, 6761, {0x554A, 0x9F44}, {}}),
             "gb2312: 6761 of 6763 codes mapped, 2 missing: 554A 9F44\n");
 }
 
@@ -203,13 +202,13 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
                     quoted(temp.path("glyphs")) + " --sheet " + quoted(temp.path("sheet")),
                 temp);
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("only in OLD: 1: " + firstCodes({hanzi(kRemoved)}) + "\n"),
+  EXPECT_NE(run.output.find("only in OLD: 1: " + FirstCodes({hanzi(kRemoved)}) + "\n"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("only in NEW: 1: " + firstCodes({hanzi(kAdded)}) + "\n"),
+  EXPECT_NE(run.output.find("only in NEW: 1: " + FirstCodes({hanzi(kAdded)}) + "\n"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("changed: 2: " + firstCodes({hanzi(kGrown), hanzi(kMoved)}) + "\n"),
+  EXPECT_NE(run.output.find("changed: 2: " + FirstCodes({hanzi(kGrown), hanzi(kMoved)}) + "\n"),
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("unchanged: 21 "), std::string::npos) << run.output;
@@ -262,7 +261,7 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
   // Only the codes asked for: ranges, or a code list file.
   ASSERT_TRUE(WriteCodeListFile(temp.path("asked.txt"), {hanzi(kMoved), hanzi(0)}));
   const std::string asked = quoted(temp.path("asked.txt"));
-  const std::string range = firstCodes({hanzi(kMoved)}) + "-" + firstCodes({hanzi(kMoved)});
+  const std::string range = FirstCodes({hanzi(kMoved)}) + "-" + FirstCodes({hanzi(kMoved)});
   for (const std::string& codes : {asked, range}) {
     const ProgramRun limited =
         runReview("changes " + quoted(fixture("old.otf")) + " " + quoted(fixture("new.otf")) +
@@ -298,16 +297,16 @@ TEST(ReviewProgram, ChangesTellsEachCodesKindAndDegree) {
     std::string line;  // after "CODE: "
   } cases[] = {
       {1, "metrics: advance 1000 → 1040"},
-      {3, "swapped with " + firstCodes({hanzi(4)}) + ", "},
+      {3, "swapped with " + FirstCodes({hanzi(4)}) + ", "},
       {5, "removed"},
       {6, "outline, 1.0 units, "},
       {11, "metrics: vertical origin 880 → 930"},
-      {12, "moved from " + firstCodes({hanzi(13)}) + ", "},
+      {12, "moved from " + FirstCodes({hanzi(13)}) + ", "},
       {14, "outline and metrics, "},
       {16, "added"},
   };
   for (const auto& c : cases) {
-    EXPECT_NE(run.output.find("\n" + firstCodes({hanzi(c.hanzi)}) + ": " + c.line),
+    EXPECT_NE(run.output.find("\n" + FirstCodes({hanzi(c.hanzi)}) + ": " + c.line),
               std::string::npos)
         << c.line << "\n"
         << run.output;
@@ -319,7 +318,7 @@ TEST(ReviewProgram, ChangesTellsEachCodesKindAndDegree) {
   ASSERT_NE(listed, std::string::npos) << run.output;
   std::vector<uint32_t> inOrder(written.begin(), written.end());
   EXPECT_EQ(run.output.substr(listed, run.output.find('\n', listed) - listed),
-            "changed: 10: " + firstCodes(inOrder));
+            "changed: 10: " + FirstCodes(inOrder));
 }
 
 // The vertical alternates come after the rest, matched by the code they
@@ -334,8 +333,8 @@ TEST(ReviewProgram, UnencodedComparesTheVerticalAlternates) {
   const std::string alternates =
       "vertical alternates (vert, vrt2), by the code they stand for: OLD 3, NEW 3\n"
       "only in OLD: 1: " +
-      firstCodes({hanzi(2)}) + "\nonly in NEW: 1: " + firstCodes({hanzi(3)}) +
-      "\nchanged: 1: " + firstCodes({hanzi(0)}) + "\nunchanged: 1\n" + firstCodes({hanzi(0)}) +
+      FirstCodes({hanzi(2)}) + "\nonly in NEW: 1: " + FirstCodes({hanzi(3)}) +
+      "\nchanged: 1: " + FirstCodes({hanzi(0)}) + "\nunchanged: 1\n" + FirstCodes({hanzi(0)}) +
       ": outline, 20.0 units, ";
   EXPECT_NE(run.output.find("changed: 0\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(alternates), std::string::npos) << run.output;
