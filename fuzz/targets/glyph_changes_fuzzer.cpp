@@ -18,7 +18,7 @@
 
 namespace {
 
-std::vector<std::uint32_t> allCodes(const Comparison& c) {
+std::vector<std::uint32_t> AllCodes(const Comparison& c) {
   std::vector<std::uint32_t> codes = c.onlyBefore;
   codes.insert(codes.end(), c.onlyAfter.begin(), c.onlyAfter.end());
   codes.insert(codes.end(), c.unchanged.begin(), c.unchanged.end());
@@ -28,7 +28,7 @@ std::vector<std::uint32_t> allCodes(const Comparison& c) {
   return codes;
 }
 
-std::vector<std::uint32_t> unionOf(const std::vector<std::uint32_t>& a,
+std::vector<std::uint32_t> UnionOf(const std::vector<std::uint32_t>& a,
                                    const std::vector<std::uint32_t>& b) {
   std::vector<std::uint32_t> out;
   std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Comparison c = CompareVersions(old, now, CodeSelection(), settings);
   // Each code once: the union holds no repeats.
-  FUZZ_CHECK(allCodes(c) == unionOf(old.codes(), now.codes()));
+  FUZZ_CHECK(AllCodes(c) == UnionOf(old.codes(), now.codes()));
   FUZZ_CHECK(std::is_sorted(c.unchanged.begin(), c.unchanged.end()));
   FUZZ_CHECK(std::includes(c.unchanged.begin(), c.unchanged.end(), c.drawnAlike.begin(),
                            c.drawnAlike.end()));

@@ -10,7 +10,7 @@
 
 namespace {
 
-int signed16(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] << 8 | p[1]); }
+int Signed16(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] << 8 | p[1]); }
 
 }  // namespace
 
@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::map<std::uint16_t, int> first;
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t* record = data + 8 + 4 * i;
-    first.emplace(static_cast<std::uint16_t>(record[0] << 8 | record[1]), signed16(record + 2));
+    first.emplace(static_cast<std::uint16_t>(record[0] << 8 | record[1]), Signed16(record + 2));
   }
   for (const auto& [glyph, y] : first) FUZZ_CHECK(origins->OriginOf(glyph) == y);
   std::uint16_t unlisted = 0;
   while (first.count(unlisted) != 0) ++unlisted;
-  FUZZ_CHECK(origins->OriginOf(unlisted) == signed16(data + 4));
+  FUZZ_CHECK(origins->OriginOf(unlisted) == Signed16(data + 4));
   return 0;
 }

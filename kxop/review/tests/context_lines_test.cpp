@@ -13,12 +13,10 @@
 
 namespace {
 
-using namespace review_fixtures;
-
-std::vector<uint32_t> codesOf(const std::u32string& text) { return {text.begin(), text.end()}; }
+std::vector<uint32_t> CodesOf(const std::u32string& text) { return {text.begin(), text.end()}; }
 
 TEST(ContextLines, TheNeighboursOrTheFirstLineOfTextThatHoldsTheCode) {
-  const std::vector<uint32_t> letters = codesOf(U"abcdefghijklmnopqrstuvwxyz");
+  const std::vector<uint32_t> letters = CodesOf(U"abcdefghijklmnopqrstuvwxyz");
   const std::vector<std::u32string> text = {U"xyz", U"hello, world of glyphs", U"no w here"};
   const struct {
     const char* name;
@@ -31,7 +29,7 @@ TEST(ContextLines, TheNeighboursOrTheFirstLineOfTextThatHoldsTheCode) {
       {"neighbours", U'k', letters, {}, U"fghijklmnop", 5},
       {"near the first code", U'b', letters, {}, U"abcdefg", 1},
       {"near the last code", U'y', letters, {}, U"tuvwxyz", 5},
-      {"a code neither maps", U'c', codesOf(U"abdef"), {}, U"abcdef", 2},
+      {"a code neither maps", U'c', CodesOf(U"abdef"), {}, U"abcdef", 2},
       {"a text without the code", U'k', letters, text, U"fghijklmnop", 5},
       {"unmapped characters left out", U'w', letters, text, U"helloworldo", 5},
       {"its first place in the line", U'o', letters, text, U"helloworld", 4},
@@ -40,7 +38,7 @@ TEST(ContextLines, TheNeighboursOrTheFirstLineOfTextThatHoldsTheCode) {
   };
   for (const auto& c : cases) {
     const ContextLine line = ContextLineOf(c.code, c.mapped, c.text);
-    EXPECT_EQ(line.codes, codesOf(c.line)) << c.name;
+    EXPECT_EQ(line.codes, CodesOf(c.line)) << c.name;
     EXPECT_EQ(line.at, c.at) << c.name;
     EXPECT_EQ(line.codes.at(line.at), static_cast<uint32_t>(c.code)) << c.name;
   }
@@ -75,7 +73,7 @@ TEST(ContextLines, AVersionsGlyphsOfALineTheFirstUnderItsStart) {
 }
 
 // The glyphs drawn on each line of a text sheet, in order.
-std::vector<size_t> drawnLines(const RecordingSurface& surface, std::int32_t size) {
+std::vector<size_t> DrawnLines(const RecordingSurface& surface, std::int32_t size) {
   std::vector<size_t> lines;
   std::int32_t y = -1;
   for (const Recorded& r : Parsed(surface)) {
@@ -93,8 +91,8 @@ std::vector<size_t> drawnLines(const RecordingSurface& surface, std::int32_t siz
 // repeat (neighbours of two changes, the same codes old and new) break only
 // where each begins, and the real first codes would not do.
 TEST(ContextLines, ATextSheetSetsEachLineOfTheRevisionsOnALineOfItsOwn) {
-  const GlyphVersion before = openVersion(fixture("revision-1.ttf"));
-  const GlyphVersion after = openVersion(fixture("revision-2.ttf"));
+  const GlyphVersion before = OpenVersion(FixturePath("revision-1.ttf"));
+  const GlyphVersion after = OpenVersion(FixturePath("revision-2.ttf"));
   const Comparison comparison = CompareVersions(before, after, CodeSelection(), {});
   std::vector<uint32_t> mapped;
   std::set_union(before.codes().begin(), before.codes().end(), after.codes().begin(),
@@ -132,7 +130,7 @@ TEST(ContextLines, ATextSheetSetsEachLineOfTheRevisionsOnALineOfItsOwn) {
     sheet.SetCodes(merged);
     sheet.SetSecondCodes(starting);
     ASSERT_EQ(PrepareAndDraw(sheet, surface, params), 0);
-    EXPECT_EQ(drawnLines(surface, kSize) == lengths, expected);
+    EXPECT_EQ(DrawnLines(surface, kSize) == lengths, expected);
   }
 }
 

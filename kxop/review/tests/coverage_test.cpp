@@ -12,8 +12,6 @@
 
 namespace {
 
-using namespace review_fixtures;
-
 // The repertoires are the library sheet's own tables.
 TEST(Coverage, TheBuiltInRepertoiresAreTheLibrarySheets) {
   const struct {
@@ -48,11 +46,11 @@ TEST(Coverage, CountsAFontWithKnownGaps) {
   set.glyphs.push_back({beyond, 1000, {}});
   const std::optional<std::vector<uint8_t>> font =
       suite::buildFont(set, {u"缺字", u"Gaps", u"Gaps"}, suite::metricsOf(set));
-  ASSERT_TRUE(font && suite::writeFileBytes(temp.path("gaps.ttf"), *font));
-  ASSERT_TRUE(suite::writeGlyphFile(temp.path("gaps.vlb"), set));
+  ASSERT_TRUE(font && suite::writeFileBytes(temp.Path("gaps.ttf"), *font));
+  ASSERT_TRUE(suite::writeGlyphFile(temp.Path("gaps.vlb"), set));
 
   for (const char* file : {"gaps.ttf", "gaps.vlb"}) {
-    const GlyphVersion version = openVersion(temp.path(file));
+    const GlyphVersion version = OpenVersion(temp.Path(file));
     const Coverage ofGb2312 = CoverageOf(version.codes(), gb2312);
     EXPECT_EQ(ofGb2312.codes, 6763u) << file;
     EXPECT_EQ(ofGb2312.mapped, 6760u) << file;
