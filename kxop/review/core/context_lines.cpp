@@ -83,7 +83,7 @@ suite::GlyphSet LineGlyphs(const ContextLine& line, uint32_t start, const GlyphV
   set.descender = version.descender();
   for (const uint32_t code : line.codes) {
     suite::Glyph glyph;
-    if (version.Glyph(code, glyph)) glyph = suite::Glyph{code, version.unitsPerEm(), {}};
+    if (version.GlyphOf(code, glyph)) glyph = suite::Glyph{code, version.unitsPerEm(), {}};
     set.glyphs.push_back(std::move(glyph));
   }
   if (!set.glyphs.empty()) set.glyphs.front().code = start;

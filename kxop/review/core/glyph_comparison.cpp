@@ -40,7 +40,7 @@ Extracted ExtractAll(const GlyphVersion& version, const std::vector<uint32_t>& c
   out.vertical.resize(codes.size());
   out.indices.resize(codes.size());
   for (size_t i = 0; i < codes.size(); ++i) {
-    out.errors[i] = version.Glyph(codes[i], out.glyphs[i]);
+    out.errors[i] = version.GlyphOf(codes[i], out.glyphs[i]);
     if (vertical.metrics) out.vertical[i] = version.VerticalMetricsOf(codes[i], vertical.origins);
     out.indices[i] = version.GlyphIndex(codes[i]);
   }

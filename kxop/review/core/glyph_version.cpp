@@ -89,7 +89,7 @@ std::optional<GlyphVersion> GlyphVersion::Open(const std::filesystem::path& file
   return version;
 }
 
-std::optional<std::string> GlyphVersion::Glyph(uint32_t code, suite::Glyph& glyph) const {
+std::optional<std::string> GlyphVersion::GlyphOf(uint32_t code, suite::Glyph& glyph) const {
   if (face_) return glyph_maker::extractGlyph(*face_, code, glyph_maker::kDefaultTolerance, glyph);
   const suite::Glyph key{code, 0, {}};
   const auto found = std::lower_bound(fileGlyphs_.begin(), fileGlyphs_.end(), key, ByCode);

@@ -33,7 +33,7 @@ class GlyphVersion {
   int16_t ascender() const { return ascender_; }
   int16_t descender() const { return descender_; }
   // The glyph of a code the version maps, or why it has none.
-  std::optional<std::string> Glyph(uint32_t code, suite::Glyph& glyph) const;
+  std::optional<std::string> GlyphOf(uint32_t code, suite::Glyph& glyph) const;
   // Whether glyphs have vertical metrics: a font's vertical metrics table.
   bool HasVerticalMetrics() const;
   // Whether the font has a well-formed VORG table of vertical origins.

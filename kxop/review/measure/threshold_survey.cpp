@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     Glyph glyph;
     if (glyphs.size() == wanted) break;
     if (!std::binary_search(version->codes().begin(), version->codes().end(), code)) continue;
-    if (!version->Glyph(code, glyph)) glyphs.push_back(ScaledGlyph(glyph, toEm));
+    if (!version->GlyphOf(code, glyph)) glyphs.push_back(ScaledGlyph(glyph, toEm));
   }
   OutlineRasterizer rasterizer;
   const auto pixels = [&](const Glyph& a, const Glyph& b, uint16_t bEm = 0, uint16_t aEm = 0) {

@@ -116,7 +116,7 @@ TEST(ContextLines, ATextSheetSetsEachLineOfTheRevisionsOnALineOfItsOwn) {
     // The changed glyph is the version's own; a version without it a blank.
     suite::Glyph own;
     const uint32_t code = line.codes[line.at];
-    if (version.Glyph(code, own)) own = suite::Glyph{code, version.unitsPerEm(), {}};
+    if (version.GlyphOf(code, own)) own = suite::Glyph{code, version.unitsPerEm(), {}};
     if (line.at == 0) own.code = starts[i];
     EXPECT_EQ(set.glyphs[line.at], own) << std::hex << code;
   }

@@ -43,7 +43,7 @@ suite::GlyphSet ScaledSet(const GlyphVersion& version, int factor) {
   set.unitsPerEm = static_cast<uint16_t>(version.unitsPerEm() * factor);
   for (uint32_t code : version.codes()) {
     suite::Glyph glyph;
-    EXPECT_FALSE(version.Glyph(code, glyph));
+    EXPECT_FALSE(version.GlyphOf(code, glyph));
     glyph.advance = static_cast<uint16_t>(glyph.advance * factor);
     for (suite::Contour& contour : glyph.contours) {
       for (suite::Point& p : contour) {

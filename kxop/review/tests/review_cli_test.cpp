@@ -247,7 +247,7 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
         continue;
       }
       suite::Glyph expected;
-      EXPECT_FALSE(version.Glyph(glyph.code, expected));
+      EXPECT_FALSE(version.GlyphOf(glyph.code, expected));
       EXPECT_EQ(glyph, expected) << rows.file << ' ' << std::hex << glyph.code;
     }
     EXPECT_EQ(codes, rows.codes) << rows.file;

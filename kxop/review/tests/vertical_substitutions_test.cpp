@@ -83,8 +83,8 @@ TEST(VerticalSubstitutions, TheAlternatesOfTwoVersionsComparedByTheirCodes) {
   EXPECT_EQ(after.codes(), (std::vector<uint32_t>{Gb2312Hanzi(0), Gb2312Hanzi(3), Gb2312Hanzi(1)}));
   // An alternate is its hanzi 10 units lower.
   suite::Glyph alternate, glyph;
-  ASSERT_FALSE(before.Glyph(Gb2312Hanzi(1), alternate));
-  ASSERT_FALSE(OpenVersion(FixturePath("vertical-1.ttf")).Glyph(Gb2312Hanzi(1), glyph));
+  ASSERT_FALSE(before.GlyphOf(Gb2312Hanzi(1), alternate));
+  ASSERT_FALSE(OpenVersion(FixturePath("vertical-1.ttf")).GlyphOf(Gb2312Hanzi(1), glyph));
   for (suite::Contour& contour : glyph.contours)
     for (suite::Point& point : contour) point.y = static_cast<int16_t>(point.y - 10);
   EXPECT_EQ(alternate, glyph);
