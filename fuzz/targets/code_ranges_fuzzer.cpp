@@ -20,27 +20,27 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::string error;
-  const std::optional<review::CodeSelection> selection = review::CodeSelection::parse(text, error);
+  const std::optional<CodeSelection> selection = CodeSelection::Parse(text, error);
   const glyph_maker::ParsedCodes named = glyph_maker::parseCodeArguments({text});
   FUZZ_CHECK(selection.has_value() == error.empty());
-  if (selection && !selection->isAll()) {
+  if (selection && !selection->IsAll()) {
     FUZZ_CHECK(named.selection && !named.selection->all);
     std::set<std::uint32_t> codes;
     for (const glyph_maker::CodeRequest& request : named.selection->requests)
       codes.insert(request.code);
     for (std::uint32_t code : codes) {
-      FUZZ_CHECK(selection->contains(code));
+      FUZZ_CHECK(selection->Contains(code));
       for (std::uint32_t next : {code - 1, code + 1})
-        FUZZ_CHECK(selection->contains(next) == (codes.count(next) == 1));
+        FUZZ_CHECK(selection->Contains(next) == (codes.count(next) == 1));
     }
   }
 
   std::vector<std::uint32_t> codes;
   DecodeCodeList(text, codes);
-  const review::CodeSelection listed = review::CodeSelection::of(codes);
-  for (std::uint32_t code : codes) FUZZ_CHECK(listed.contains(code));
+  const CodeSelection listed = CodeSelection::Of(codes);
+  for (std::uint32_t code : codes) FUZZ_CHECK(listed.Contains(code));
   std::vector<std::uint32_t> reread;
-  DecodeCodeList(review::codeListText(codes), reread);
+  DecodeCodeList(CodeListText(codes), reread);
   codes.erase(std::remove(codes.begin(), codes.end(), 0u), codes.end());
   FUZZ_CHECK(reread == codes);
   return 0;

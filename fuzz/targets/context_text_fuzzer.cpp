@@ -15,27 +15,26 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::u32string> text =
-      review::sampleTextLines(std::string(reinterpret_cast<const char*>(data), size));
+      SampleTextLines(std::string(reinterpret_cast<const char*>(data), size));
   std::vector<std::uint32_t> mapped;
   for (std::uint32_t c = 'A'; c <= 'z'; ++c) mapped.push_back(c);
   // The codes asked for: the first characters of the text, and ones it may lack.
   std::vector<std::uint32_t> codes = {'A', 'z', 0x4E00};
   for (const std::u32string& line : text)
     if (!line.empty() && codes.size() < 16) codes.push_back(line.front());
-  std::vector<review::ContextLine> lines;
+  std::vector<ContextLine> lines;
   for (const std::uint32_t code : codes) {
-    const review::ContextLine line = review::contextLine(code, mapped, text);
+    const ContextLine line = ContextLineOf(code, mapped, text);
     FUZZ_CHECK(line.at < line.codes.size() && line.codes[line.at] == code);
-    FUZZ_CHECK(line.at <= review::kContextReach &&
-               line.codes.size() - line.at - 1 <= review::kContextReach);
+    FUZZ_CHECK(line.at <= kContextReach && line.codes.size() - line.at - 1 <= kContextReach);
     for (const std::uint32_t c : line.codes)
       FUZZ_CHECK(c == code || std::binary_search(mapped.begin(), mapped.end(), c));
     lines.push_back(line);
   }
-  const std::vector<std::uint32_t> starts = review::uniqueLineStarts(2 * lines.size(), lines);
+  const std::vector<std::uint32_t> starts = UniqueLineStarts(2 * lines.size(), lines);
   FUZZ_CHECK(starts.size() == 2 * lines.size());
   std::unordered_set<std::uint32_t> seen;
-  for (const review::ContextLine& line : lines) seen.insert(line.codes.begin(), line.codes.end());
+  for (const ContextLine& line : lines) seen.insert(line.codes.begin(), line.codes.end());
   for (const std::uint32_t start : starts) FUZZ_CHECK(seen.insert(start).second);
   return 0;
 }

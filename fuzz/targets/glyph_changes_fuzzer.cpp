@@ -18,19 +18,17 @@
 
 namespace {
 
-using review::Comparison;
-
-std::vector<std::uint32_t> allCodes(const Comparison& c) {
+std::vector<std::uint32_t> AllCodes(const Comparison& c) {
   std::vector<std::uint32_t> codes = c.onlyBefore;
   codes.insert(codes.end(), c.onlyAfter.begin(), c.onlyAfter.end());
   codes.insert(codes.end(), c.unchanged.begin(), c.unchanged.end());
-  for (const review::ChangedGlyph& glyph : c.changed) codes.push_back(glyph.code);
-  for (const review::UncomparableGlyph& glyph : c.uncomparable) codes.push_back(glyph.code);
+  for (const ChangedGlyph& glyph : c.changed) codes.push_back(glyph.code);
+  for (const UncomparableGlyph& glyph : c.uncomparable) codes.push_back(glyph.code);
   std::sort(codes.begin(), codes.end());
   return codes;
 }
 
-std::vector<std::uint32_t> unionOf(const std::vector<std::uint32_t>& a,
+std::vector<std::uint32_t> UnionOf(const std::vector<std::uint32_t>& a,
                                    const std::vector<std::uint32_t>& b) {
   std::vector<std::uint32_t> out;
   std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
@@ -47,15 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<suite::GlyphSet> before = suite::parseGlyphFile({data + 4, data + 4 + first});
   std::optional<suite::GlyphSet> after = suite::parseGlyphFile({data + 4 + first, data + size});
   if (!before || !after) return 0;
-  const review::GlyphVersion old = review::GlyphVersion::of(*before);
-  const review::GlyphVersion now = review::GlyphVersion::of(*after);
-  review::ComparisonSettings settings;
+  const GlyphVersion old = GlyphVersion::Of(*before);
+  const GlyphVersion now = GlyphVersion::Of(*after);
+  ComparisonSettings settings;
   settings.pixelsPerEm = 200;  // small drawings, the same paths
   settings.threads = 1;
 
-  const Comparison c = review::compareVersions(old, now, review::CodeSelection(), settings);
+  const Comparison c = CompareVersions(old, now, CodeSelection(), settings);
   // Each code once: the union holds no repeats.
-  FUZZ_CHECK(allCodes(c) == unionOf(old.codes(), now.codes()));
+  FUZZ_CHECK(AllCodes(c) == UnionOf(old.codes(), now.codes()));
   FUZZ_CHECK(std::is_sorted(c.unchanged.begin(), c.unchanged.end()));
   FUZZ_CHECK(std::includes(c.unchanged.begin(), c.unchanged.end(), c.drawnAlike.begin(),
                            c.drawnAlike.end()));
@@ -63,23 +61,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return code != other && std::binary_search(old.codes().begin(), old.codes().end(), other);
   };
   for (std::size_t i = 0; i < c.changed.size(); ++i) {
-    const review::ChangedGlyph& glyph = c.changed[i];
-    if (glyph.kind == review::ChangeKind::Metrics) {
+    const ChangedGlyph& glyph = c.changed[i];
+    if (glyph.kind == ChangeKind::Metrics) {
       FUZZ_CHECK(glyph.distance == 0 && glyph.perMille == 0);
-      FUZZ_CHECK(glyph.size(c.beforeEm, c.afterEm) >= 1);
+      FUZZ_CHECK(glyph.Size(c.beforeEm, c.afterEm) >= 1);
     } else {
       FUZZ_CHECK(glyph.difference.pixels > settings.threshold);
       FUZZ_CHECK(glyph.difference.area.width > 0 && glyph.difference.area.height > 0);
       FUZZ_CHECK(glyph.distance >= 0 && glyph.perMille > 0);
     }
-    if (glyph.kind == review::ChangeKind::SwappedWith ||
-        glyph.kind == review::ChangeKind::MovedFrom)
+    if (glyph.kind == ChangeKind::SwappedWith || glyph.kind == ChangeKind::MovedFrom)
       FUZZ_CHECK(hadOld(glyph.code, glyph.partner));
     FUZZ_CHECK(i == 0 || c.changed[i - 1].code < glyph.code);
   }
-  for (const review::MovedGlyph& moved : c.addedFrom) FUZZ_CHECK(hadOld(moved.code, moved.from));
+  for (const MovedGlyph& moved : c.addedFrom) FUZZ_CHECK(hadOld(moved.code, moved.from));
 
-  const Comparison same = review::compareVersions(old, old, review::CodeSelection(), settings);
+  const Comparison same = CompareVersions(old, old, CodeSelection(), settings);
   FUZZ_CHECK(same.unchanged == old.codes());
   FUZZ_CHECK(same.changed.empty() && same.drawnAlike.empty() && same.uncomparable.empty());
   return 0;

@@ -11,10 +11,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> table(data, data + size);
-  const std::map<std::uint16_t, std::uint16_t> whole = review::verticalSubstitutions(table);
+  const std::map<std::uint16_t, std::uint16_t> whole = VerticalSubstitutions(table);
   if (size == 0) return 0;
   const std::map<std::uint16_t, std::uint16_t> cut =
-      review::verticalSubstitutions(std::vector<std::uint8_t>(data, data + size - 1));
+      VerticalSubstitutions(std::vector<std::uint8_t>(data, data + size - 1));
   for (const auto& substitution : cut) FUZZ_CHECK(whole.count(substitution.first) == 1);
   return 0;
 }

@@ -7,8 +7,6 @@
 #include "outline_segments.h"
 #include "review_report.h"
 
-namespace review {
-
 namespace {
 
 // Device pixels a flattened curve may stray on the sheet.
@@ -30,28 +28,28 @@ struct Mapping {
   double unitTop;
   double scale;
 
-  double x(double unitX) const { return left + (unitX - unitLeft) * scale; }
-  double y(double unitY) const { return top + (unitTop - unitY) * scale; }
+  double X(double unitX) const { return left + (unitX - unitLeft) * scale; }
+  double Y(double unitY) const { return top + (unitTop - unitY) * scale; }
 };
 
 class SheetWriter {
  public:
   explicit SheetWriter(SheetPlot& plot) : plot_(plot) {}
 
-  void page() { plot_.items.push_back(PlotItem()); }
+  void Page() { plot_.items.push_back(PlotItem()); }
 
-  void text(double x, double y, int32_t tenths, const std::string& text) {
+  void Text(double x, double y, int32_t tenths, const std::string& text) {
     PlotItem item;
     item.call = PlotCall::Text;
-    item.x1 = point(x);
-    item.y1 = point(y);
+    item.x1 = Point(x);
+    item.y1 = Point(y);
     item.size = tenths;
     item.text = text;
     plot_.items.push_back(item);
   }
 
   // The part of the segment inside clip (Liang and Barsky's clipping).
-  void line(double x1, double y1, double x2, double y2, const Box& clip, bool dotted) {
+  void Line(double x1, double y1, double x2, double y2, const Box& clip, bool dotted) {
     double enter = 0, leave = 1;
     const double dx = x2 - x1, dy = y2 - y1;
     for (const auto& [p, q] : {std::pair{-dx, x1 - clip.left},
@@ -71,34 +69,34 @@ class SheetWriter {
     if (enter > leave) return;
     PlotItem item;
     item.call = dotted ? PlotCall::Dotted : PlotCall::Line;
-    item.x1 = point(x1 + enter * dx);
-    item.y1 = point(y1 + enter * dy);
-    item.x2 = point(x1 + leave * dx);
-    item.y2 = point(y1 + leave * dy);
+    item.x1 = Point(x1 + enter * dx);
+    item.y1 = Point(y1 + enter * dy);
+    item.x2 = Point(x1 + leave * dx);
+    item.y2 = Point(y1 + leave * dy);
     plot_.items.push_back(item);
   }
 
-  void frame(const Box& box, const Box& clip, bool dotted) {
-    line(box.left, box.top, box.right, box.top, clip, dotted);
-    line(box.right, box.top, box.right, box.bottom, clip, dotted);
-    line(box.right, box.bottom, box.left, box.bottom, clip, dotted);
-    line(box.left, box.bottom, box.left, box.top, clip, dotted);
+  void Frame(const Box& box, const Box& clip, bool dotted) {
+    Line(box.left, box.top, box.right, box.top, clip, dotted);
+    Line(box.right, box.top, box.right, box.bottom, clip, dotted);
+    Line(box.right, box.bottom, box.left, box.bottom, clip, dotted);
+    Line(box.left, box.bottom, box.left, box.top, clip, dotted);
   }
 
   // The glyph's outline, its units multiplied by `units` into the mapping's.
-  void outline(const suite::Glyph& glyph, double units, const Mapping& to, const Box& clip,
+  void Outline(const suite::Glyph& glyph, double units, const Mapping& to, const Box& clip,
                bool dotted) {
-    for (const OutlineSegment& s : flattenedOutline(glyph, units, kFlatness / to.scale))
-      line(to.x(s.from.x), to.y(s.from.y), to.x(s.to.x), to.y(s.to.y), clip, dotted);
+    for (const OutlineSegment& s : FlattenedOutline(glyph, units, kFlatness / to.scale))
+      Line(to.X(s.from.x), to.Y(s.from.y), to.X(s.to.x), to.Y(s.to.y), clip, dotted);
   }
 
  private:
-  int32_t point(double v) const { return static_cast<int32_t>(std::lround(v)); }
+  int32_t Point(double v) const { return static_cast<int32_t>(std::lround(v)); }
 
   SheetPlot& plot_;
 };
 
-std::string codeText(uint32_t code) {
+std::string CodeText(uint32_t code) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X", code);
   return text;
@@ -106,16 +104,16 @@ std::string codeText(uint32_t code) {
 
 // The point of either outline that lies farthest from the other, in
 // units of the new em (the old outline's multiplied by `units`), and how far.
-std::pair<OutlinePoint, double> farthestPoint(const ChangedGlyph& glyph, double units) {
+std::pair<OutlinePoint, double> FarthestPoint(const ChangedGlyph& glyph, double units) {
   constexpr double kUnitFlatness = 0.05;
-  const std::vector<OutlineSegment> before = flattenedOutline(glyph.before, units, kUnitFlatness);
-  const std::vector<OutlineSegment> after = flattenedOutline(glyph.after, 1.0, kUnitFlatness);
+  const std::vector<OutlineSegment> before = FlattenedOutline(glyph.before, units, kUnitFlatness);
+  const std::vector<OutlineSegment> after = FlattenedOutline(glyph.after, 1.0, kUnitFlatness);
   std::pair<OutlinePoint, double> farthest{{}, 0};
   for (const auto& [from, to] : {std::pair{&before, &after}, {&after, &before}}) {
     if (to->empty()) continue;
     for (const OutlineSegment& s : *from) {
-      double nearest = distanceToSegment(s.from, to->front());
-      for (const OutlineSegment& t : *to) nearest = std::min(nearest, distanceToSegment(s.from, t));
+      double nearest = DistanceToSegment(s.from, to->front());
+      for (const OutlineSegment& t : *to) nearest = std::min(nearest, DistanceToSegment(s.from, t));
       if (nearest > farthest.second) farthest = {s.from, nearest};
     }
   }
@@ -126,10 +124,10 @@ std::pair<OutlinePoint, double> farthestPoint(const ChangedGlyph& glyph, double 
 // point where the outlines lie farthest apart, eight times that distance
 // across, or around where the advances end when only they differ; empty
 // (no width) when neither changed.
-Box magnifiedWindow(const ChangedGlyph& glyph, const Comparison& comparison, int16_t ascender,
+Box MagnifiedWindow(const ChangedGlyph& glyph, const Comparison& comparison, int16_t ascender,
                     double fewest) {
   const double units = static_cast<double>(comparison.afterEm) / comparison.beforeEm;
-  const auto [at, distance] = farthestPoint(glyph, units);
+  const auto [at, distance] = FarthestPoint(glyph, units);
   OutlinePoint centre = at;
   double change = distance;
   if (distance < 0.5) {
@@ -157,12 +155,12 @@ class RowDrawer {
             const VersionFrame& after, const ChangeSheetLayout& layout)
       : out_(out), comparison_(comparison), before_(before), after_(after), layout_(layout) {}
 
-  void draw(const RowGlyphs& row, double top) {
-    out_.text(0, top, layout_.captionTenths, codeText(row.code) + " " + row.caption);
+  void Draw(const RowGlyphs& row, double top) {
+    out_.Text(0, top, layout_.captionTenths, CodeText(row.code) + " " + row.caption);
     const double cellTop = top + layout_.captionTenths * 1.2;
     const double labelTop = cellTop + layout_.cell + layout_.gap / 4;
     const double units = static_cast<double>(comparison_.afterEm) / comparison_.beforeEm;
-    const Box window = row.changed ? magnifiedWindow(*row.changed, comparison_, after_.ascender,
+    const Box window = row.changed ? MagnifiedWindow(*row.changed, comparison_, after_.ascender,
                                                      layout_.fewestUnitsMagnified)
                                    : Box{};
     const bool magnified = window.right > window.left;
@@ -176,43 +174,43 @@ class RowDrawer {
                                 {row.after, 1.0, after_.ascender, "new"}};
     double left = 0;
     for (const Version& version : versions) {
-      const Box cell = cellAt(left, cellTop);
-      out_.frame(cell, cell, false);
+      const Box cell = CellAt(left, cellTop);
+      out_.Frame(cell, cell, false);
       // Either version's em square fills the cell.
       const Mapping em{cell.left, cell.top, 0, version.ascender * version.units,
                        layout_.cell / (comparison_.afterEm * 1.0)};
-      if (version.glyph != nullptr) out_.outline(*version.glyph, version.units, em, cell, false);
+      if (version.glyph != nullptr) out_.Outline(*version.glyph, version.units, em, cell, false);
       if (magnified)
-        out_.frame({em.x(window.left), em.y(window.top), em.x(window.right), em.y(window.bottom)},
+        out_.Frame({em.X(window.left), em.Y(window.top), em.X(window.right), em.Y(window.bottom)},
                    cell, true);
-      out_.text(left, labelTop, layout_.labelTenths, version.label);
+      out_.Text(left, labelTop, layout_.labelTenths, version.label);
       left += layout_.cell + layout_.gap;
     }
     if (row.changed == nullptr) return;
-    const Box cell = cellAt(left, cellTop);
-    out_.frame(cell, cell, false);
+    const Box cell = CellAt(left, cellTop);
+    out_.Frame(cell, cell, false);
     if (!magnified) {
-      out_.text(left, labelTop, layout_.labelTenths, "the outline and advance as before");
+      out_.Text(left, labelTop, layout_.labelTenths, "the outline and advance as before");
       return;
     }
     const Mapping zoom{cell.left, cell.top, window.left, window.top,
                        layout_.cell / (window.right - window.left)};
-    out_.outline(row.changed->before, units, zoom, cell, true);
-    out_.outline(row.changed->after, 1.0, zoom, cell, false);
+    out_.Outline(row.changed->before, units, zoom, cell, true);
+    out_.Outline(row.changed->after, 1.0, zoom, cell, false);
     // The advances, old dotted, new solid: where an advance alone changed.
     for (const auto& [advance, dotted] :
          {std::pair{row.changed->beforeMetrics.advance * units, true},
           {row.changed->afterMetrics.advance * 1.0, false}})
-      out_.line(zoom.x(advance), cell.top, zoom.x(advance), cell.bottom, cell, dotted);
+      out_.Line(zoom.X(advance), cell.top, zoom.X(advance), cell.bottom, cell, dotted);
     char label[96];
     std::snprintf(label, sizeof label,
                   "%.0f units across, %.0fx the cells beside: old dotted, new solid",
                   window.right - window.left, zoom.scale * comparison_.afterEm / layout_.cell);
-    out_.text(left, labelTop, layout_.labelTenths, label);
+    out_.Text(left, labelTop, layout_.labelTenths, label);
   }
 
  private:
-  Box cellAt(double left, double top) const {
+  Box CellAt(double left, double top) const {
     return {left, top, left + layout_.cell, top + layout_.cell};
   }
 
@@ -223,12 +221,12 @@ class RowDrawer {
   const ChangeSheetLayout& layout_;
 };
 
-std::vector<RowGlyphs> rowsOf(const Comparison& comparison) {
+std::vector<RowGlyphs> RowsOf(const Comparison& comparison) {
   std::vector<RowGlyphs> rows;
   for (const ChangedGlyph& glyph : comparison.changed)
-    rows.push_back({glyph.code, changeText(glyph), &glyph.before, &glyph.after, &glyph});
+    rows.push_back({glyph.code, ChangeText(glyph), &glyph.before, &glyph.after, &glyph});
   for (const suite::Glyph& glyph : comparison.added)
-    rows.push_back({glyph.code, addedText(comparison, glyph.code), nullptr, &glyph, nullptr});
+    rows.push_back({glyph.code, AddedText(comparison, glyph.code), nullptr, &glyph, nullptr});
   for (const suite::Glyph& glyph : comparison.removed)
     rows.push_back({glyph.code, "removed", &glyph, nullptr, nullptr});
   return rows;
@@ -236,26 +234,24 @@ std::vector<RowGlyphs> rowsOf(const Comparison& comparison) {
 
 }  // namespace
 
-SheetPlot changeSheet(const Comparison& comparison, const VersionFrame& before,
+SheetPlot ChangeSheet(const Comparison& comparison, const VersionFrame& before,
                       const VersionFrame& after, const ChangeSheetLayout& layout) {
   SheetPlot plot;
   plot.width = layout.pageWidth;
   plot.height = layout.pageHeight;
   SheetWriter out(plot);
   RowDrawer drawer(out, comparison, before, after, layout);
-  const std::vector<RowGlyphs> rows = rowsOf(comparison);
+  const std::vector<RowGlyphs> rows = RowsOf(comparison);
   const size_t shown = std::min(rows.size(), layout.mostRows);
   for (size_t i = 0; i < shown; ++i) {
-    const size_t onPage = i % layout.rowsPerPage();
-    if (onPage == 0) out.page();
-    drawer.draw(rows[i], static_cast<double>(onPage * layout.rowHeight));
+    const size_t onPage = i % layout.RowsPerPage();
+    if (onPage == 0) out.Page();
+    drawer.Draw(rows[i], static_cast<double>(onPage * layout.rowHeight));
   }
   if (shown < rows.size()) {
-    if (shown % layout.rowsPerPage() == 0) out.page();
-    out.text(0, (shown % layout.rowsPerPage()) * layout.rowHeight, layout.captionTenths,
+    if (shown % layout.RowsPerPage() == 0) out.Page();
+    out.Text(0, (shown % layout.RowsPerPage()) * layout.rowHeight, layout.captionTenths,
              "and " + std::to_string(rows.size() - shown) + " more, not on this sheet");
   }
   return plot;
 }
-
-}  // namespace review

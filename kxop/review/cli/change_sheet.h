@@ -1,11 +1,10 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CLI_CHANGE_SHEET_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CLI_CHANGE_SHEET_H
 
 #include <cstdint>
 
 #include "glyph_comparison.h"
 #include "sheet_plot.h"
-
-namespace review {
 
 // The page of kxop's own change sheet: an A4 page's printable part at 600
 // dots an inch, a row of cells for each glyph that changed, was added or
@@ -23,7 +22,7 @@ struct ChangeSheetLayout {
   double fewestUnitsMagnified = 16;
   size_t mostRows = 600;  // a hundred pages
 
-  size_t rowsPerPage() const { return static_cast<size_t>(pageHeight / rowHeight); }
+  size_t RowsPerPage() const { return static_cast<size_t>(pageHeight / rowHeight); }
 };
 
 struct VersionFrame {
@@ -39,7 +38,7 @@ struct VersionFrame {
 // distance across (or where the advances end, when only they changed),
 // which a dotted frame marks in the first two cells. Rows past mostRows are
 // counted on the last page.
-SheetPlot changeSheet(const Comparison& comparison, const VersionFrame& before,
+SheetPlot ChangeSheet(const Comparison& comparison, const VersionFrame& before,
                       const VersionFrame& after, const ChangeSheetLayout& layout = {});
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CLI_CHANGE_SHEET_H

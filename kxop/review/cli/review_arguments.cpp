@@ -8,11 +8,9 @@
 
 #include "kxop_commands.h"
 
-namespace review {
-
 namespace {
 
-bool parseWhole(const std::string& text, long low, long high, long& value) {
+bool ParseWhole(const std::string& text, long low, long high, long& value) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
   errno = 0;
   const long parsed = std::strtol(text.c_str(), nullptr, 10);
@@ -22,7 +20,7 @@ bool parseWhole(const std::string& text, long low, long high, long& value) {
 }
 
 // A non-negative number of font units, as "20" or "0.5".
-bool parseUnits(const std::string& text, double& value) {
+bool ParseUnits(const std::string& text, double& value) {
   if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
   char* end = nullptr;
   const double parsed = std::strtod(text.c_str(), &end);
@@ -31,7 +29,7 @@ bool parseUnits(const std::string& text, double& value) {
   return true;
 }
 
-bool parseOrder(const std::string& text, ChangeOrder& order) {
+bool ParseOrder(const std::string& text, ChangeOrder& order) {
   if (text != "size" && text != "code") return false;
   order = text == "size" ? ChangeOrder::Size : ChangeOrder::Code;
   return true;
@@ -41,7 +39,7 @@ using Setter = std::function<bool(const std::string&)>;
 
 // The row of kxop's table of an option the command takes here (on Linux
 // also what only scripts/kxop has), or none.
-const OptionRow* optionOf(const std::string& command, const std::string& name) {
+const OptionRow* OptionOf(const std::string& command, const std::string& name) {
 #ifdef _WIN32
   constexpr bool kOnLinux = false;
 #else
@@ -54,7 +52,7 @@ const OptionRow* optionOf(const std::string& command, const std::string& name) {
 // Splits options from operands. The options are those of kxop's table,
 // which says which are switches; setters say what each does with its value
 // (a switch's is empty).
-bool parseOptions(const std::vector<std::string>& arguments,
+bool ParseOptions(const std::vector<std::string>& arguments,
                   const std::map<std::string, Setter>& options, std::vector<std::string>& operands,
                   std::string& error) {
   for (size_t i = 1; i < arguments.size(); ++i) {
@@ -65,7 +63,7 @@ bool parseOptions(const std::vector<std::string>& arguments,
     }
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    const OptionRow* row = optionOf(arguments[0], name);
+    const OptionRow* row = OptionOf(arguments[0], name);
     const auto option = options.find(name);
     if (row == nullptr || option == options.end()) {
       error = "unknown option " + name + " for " + arguments[0];
@@ -93,7 +91,7 @@ bool parseOptions(const std::vector<std::string>& arguments,
   return true;
 }
 
-bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& command,
+bool ParseChanges(const std::vector<std::string>& arguments, ChangesCommand& command,
                   std::string& error) {
   long threshold = 0;
   long index = 0;
@@ -107,15 +105,15 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
       {"--context", [&](const std::string& v) { return !(command.context = v).empty(); }},
       {"--text", [&](const std::string& v) { return !(command.text = v).empty(); }},
       {"--unencoded", [&](const std::string&) { return command.unencoded = true; }},
-      {"--threshold", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, threshold); }},
-      {"--min-change", [&](const std::string& v) { return parseUnits(v, command.minChange); }},
-      {"--sort", [&](const std::string& v) { return parseOrder(v, command.order); }},
-      {"--index", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, index); }},
-      {"--old-index", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, oldIndex); }},
+      {"--threshold", [&](const std::string& v) { return ParseWhole(v, 0, INT_MAX, threshold); }},
+      {"--min-change", [&](const std::string& v) { return ParseUnits(v, command.minChange); }},
+      {"--sort", [&](const std::string& v) { return ParseOrder(v, command.order); }},
+      {"--index", [&](const std::string& v) { return ParseWhole(v, 0, INT_MAX, index); }},
+      {"--old-index", [&](const std::string& v) { return ParseWhole(v, 0, INT_MAX, oldIndex); }},
   };
   threshold = command.threshold;
   std::vector<std::string> operands;
-  if (!parseOptions(arguments, options, operands, error)) return false;
+  if (!ParseOptions(arguments, options, operands, error)) return false;
   if (operands.size() != 2) {
     error =
         operands.size() < 2 ? "changes needs OLD and NEW" : "unexpected argument " + operands[2];
@@ -133,15 +131,15 @@ bool parseChanges(const std::vector<std::string>& arguments, ChangesCommand& com
   return true;
 }
 
-bool parseCoverage(const std::vector<std::string>& arguments, CoverageCommand& command,
+bool ParseCoverage(const std::vector<std::string>& arguments, CoverageCommand& command,
                    std::string& error) {
   const std::map<std::string, Setter> options{
       {"--repertoire", [&](const std::string& v) { return !(command.repertoire = v).empty(); }},
       {"--out", [&](const std::string& v) { return !(command.outDir = v).empty(); }},
-      {"--index", [&](const std::string& v) { return parseWhole(v, 0, INT_MAX, command.index); }},
+      {"--index", [&](const std::string& v) { return ParseWhole(v, 0, INT_MAX, command.index); }},
   };
   std::vector<std::string> operands;
-  if (!parseOptions(arguments, options, operands, error)) return false;
+  if (!ParseOptions(arguments, options, operands, error)) return false;
   if (operands.size() != 1) {
     error = operands.empty() ? "coverage needs FONT" : "unexpected argument " + operands[1];
     return false;
@@ -152,7 +150,7 @@ bool parseCoverage(const std::vector<std::string>& arguments, CoverageCommand& c
 
 }  // namespace
 
-ReviewArguments parseReviewArguments(const std::vector<std::string>& arguments) {
+ReviewArguments ParseReviewArguments(const std::vector<std::string>& arguments) {
   ReviewArguments parsed;
   if (arguments.empty()) {
     parsed.error = "no command";
@@ -167,14 +165,12 @@ ReviewArguments parseReviewArguments(const std::vector<std::string>& arguments) 
   }
   if (arguments[0] == "changes") {
     parsed.verb = ReviewVerb::Changes;
-    parsed.ok = parseChanges(arguments, parsed.changes, parsed.error);
+    parsed.ok = ParseChanges(arguments, parsed.changes, parsed.error);
   } else if (arguments[0] == "coverage") {
     parsed.verb = ReviewVerb::Coverage;
-    parsed.ok = parseCoverage(arguments, parsed.coverage, parsed.error);
+    parsed.ok = ParseCoverage(arguments, parsed.coverage, parsed.error);
   } else {
     parsed.error = "unknown command " + arguments[0];
   }
   return parsed;
 }
-
-}  // namespace review

@@ -1,12 +1,11 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CLI_REVIEW_ARGUMENTS_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CLI_REVIEW_ARGUMENTS_H
 
 #include <string>
 #include <vector>
 
 #include "change_order.h"
 #include "glyph_comparison.h"
-
-namespace review {
 
 struct ChangesCommand {
   std::string oldFile;
@@ -46,6 +45,6 @@ struct ReviewArguments {
 // The arguments after the program name: "changes OLD NEW [options]",
 // "coverage FONT [options]" or "--help". Options may come anywhere, as
 // "--name value" or "--name=value".
-ReviewArguments parseReviewArguments(const std::vector<std::string>& arguments);
+ReviewArguments ParseReviewArguments(const std::vector<std::string>& arguments);
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CLI_REVIEW_ARGUMENTS_H

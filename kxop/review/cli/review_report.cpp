@@ -5,90 +5,88 @@
 
 #include "code_list_file.h"
 
-namespace review {
-
 namespace {
 
-std::string countLine(const char* what, const std::vector<uint32_t>& codes) {
+std::string CountLine(const char* what, const std::vector<uint32_t>& codes) {
   std::string line = std::string(what) + ": " + std::to_string(codes.size());
-  if (!codes.empty()) line += ": " + firstCodes(codes);
+  if (!codes.empty()) line += ": " + FirstCodes(codes);
   return line + "\n";
 }
 
-std::string fixed(double value, int decimals) {
+std::string Fixed(double value, int decimals) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
 }
 
-void addChange(std::vector<std::string>& parts, const char* what, int before, int after) {
+void AddChange(std::vector<std::string>& parts, const char* what, int before, int after) {
   if (before != after)
     parts.push_back(std::string(what) + " " + std::to_string(before) + " → " +
                     std::to_string(after));
 }
 
 // The metrics that changed, old → new in each version's own units.
-std::string metricsText(const ChangedGlyph& glyph) {
+std::string MetricsText(const ChangedGlyph& glyph) {
   const GlyphMetrics& a = glyph.beforeMetrics;
   const GlyphMetrics& b = glyph.afterMetrics;
   std::vector<std::string> parts;
-  addChange(parts, "advance", a.advance, b.advance);
+  AddChange(parts, "advance", a.advance, b.advance);
   if (glyph.shift != 0) {
-    addChange(parts, "left side bearing", a.left, b.left);
-    addChange(parts, "right side bearing", a.right, b.right);
+    AddChange(parts, "left side bearing", a.left, b.left);
+    AddChange(parts, "right side bearing", a.right, b.right);
   }
   if (a.vertical && b.vertical) {
-    addChange(parts, "vertical advance", a.vertical->advance, b.vertical->advance);
-    addChange(parts, "vertical origin", a.vertical->origin, b.vertical->origin);
+    AddChange(parts, "vertical advance", a.vertical->advance, b.vertical->advance);
+    AddChange(parts, "vertical origin", a.vertical->origin, b.vertical->origin);
   }
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
   return text;
 }
 
-std::string degreeText(const ChangedGlyph& glyph) {
-  return fixed(glyph.distance, 1) + " units, " + fixed(glyph.perMille, 2) + "‰";
+std::string DegreeText(const ChangedGlyph& glyph) {
+  return Fixed(glyph.distance, 1) + " units, " + Fixed(glyph.perMille, 2) + "‰";
 }
 
 }  // namespace
 
-std::string firstCodes(const std::vector<uint32_t>& codes, size_t shown) {
+std::string FirstCodes(const std::vector<uint32_t>& codes, size_t shown) {
   std::string text;
   for (size_t i = 0; i < codes.size() && i < shown; ++i)
-    text += (i == 0 ? "" : " ") + hexCode(codes[i]);
+    text += (i == 0 ? "" : " ") + HexCode(codes[i]);
   if (codes.size() > shown) text += " (and " + std::to_string(codes.size() - shown) + " more)";
   return text;
 }
 
-std::string changeText(const ChangedGlyph& glyph) {
+std::string ChangeText(const ChangedGlyph& glyph) {
   switch (glyph.kind) {
     case ChangeKind::Outline:
-      return "outline, " + degreeText(glyph);
+      return "outline, " + DegreeText(glyph);
     case ChangeKind::Metrics:
-      return "metrics: " + metricsText(glyph);
+      return "metrics: " + MetricsText(glyph);
     case ChangeKind::OutlineAndMetrics:
-      return "outline and metrics, " + degreeText(glyph) + "; " + metricsText(glyph);
+      return "outline and metrics, " + DegreeText(glyph) + "; " + MetricsText(glyph);
     case ChangeKind::SwappedWith:
-      return "swapped with " + hexCode(glyph.partner) + ", " + degreeText(glyph);
+      return "swapped with " + HexCode(glyph.partner) + ", " + DegreeText(glyph);
     case ChangeKind::MovedFrom:
-      return "moved from " + hexCode(glyph.partner) + ", " + degreeText(glyph);
+      return "moved from " + HexCode(glyph.partner) + ", " + DegreeText(glyph);
   }
   return "";
 }
 
-std::string addedText(const Comparison& comparison, uint32_t code) {
+std::string AddedText(const Comparison& comparison, uint32_t code) {
   const auto moved = std::find_if(comparison.addedFrom.begin(), comparison.addedFrom.end(),
                                   [code](const MovedGlyph& m) { return m.code == code; });
   return "added" +
-         (moved == comparison.addedFrom.end() ? "" : ", moved from " + hexCode(moved->from));
+         (moved == comparison.addedFrom.end() ? "" : ", moved from " + HexCode(moved->from));
 }
 
-std::string changesSummary(const Comparison& comparison) {
+std::string ChangesSummary(const Comparison& comparison) {
   std::vector<uint32_t> changed;
   for (const ChangedGlyph& glyph : comparison.changed) changed.push_back(glyph.code);
-  std::string text = countLine("only in OLD", comparison.onlyBefore);
-  text += countLine("only in NEW", comparison.onlyAfter);
-  text += countLine("changed", changed);
+  std::string text = CountLine("only in OLD", comparison.onlyBefore);
+  text += CountLine("only in NEW", comparison.onlyAfter);
+  text += CountLine("changed", changed);
   text += "unchanged: " + std::to_string(comparison.unchanged.size());
   std::vector<std::string> notes;
   if (!comparison.drawnAlike.empty())
@@ -102,22 +100,20 @@ std::string changesSummary(const Comparison& comparison) {
   for (size_t i = 0; i < notes.size(); ++i) text += (i == 0 ? " (" : "; ") + notes[i];
   text += notes.empty() ? "\n" : ")\n";
   for (const UncomparableGlyph& glyph : comparison.uncomparable) {
-    text += "not compared: " + hexCode(glyph.code) + ": " + glyph.reason + "\n";
+    text += "not compared: " + HexCode(glyph.code) + ": " + glyph.reason + "\n";
   }
   for (const ChangedGlyph& glyph : comparison.changed)
-    text += hexCode(glyph.code) + ": " + changeText(glyph) + "\n";
+    text += HexCode(glyph.code) + ": " + ChangeText(glyph) + "\n";
   for (uint32_t code : comparison.onlyAfter)
-    text += hexCode(code) + ": " + addedText(comparison, code) + "\n";
-  for (uint32_t code : comparison.onlyBefore) text += hexCode(code) + ": removed\n";
+    text += HexCode(code) + ": " + AddedText(comparison, code) + "\n";
+  for (uint32_t code : comparison.onlyBefore) text += HexCode(code) + ": removed\n";
   return text;
 }
 
-std::string coverageLine(const std::string& name, const Coverage& coverage) {
+std::string CoverageLine(const std::string& name, const Coverage& coverage) {
   std::string line = name + ": " + std::to_string(coverage.mapped) + " of " +
                      std::to_string(coverage.codes) + " codes mapped, " +
                      std::to_string(coverage.missing.size()) + " missing";
-  if (!coverage.missing.empty()) line += ": " + firstCodes(coverage.missing);
+  if (!coverage.missing.empty()) line += ": " + FirstCodes(coverage.missing);
   return line + "\n";
 }
-
-}  // namespace review

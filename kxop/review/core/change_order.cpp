@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace review {
-
-void orderChanges(Comparison& comparison, ChangeOrder order) {
+void OrderChanges(Comparison& comparison, ChangeOrder order) {
   std::vector<ChangedGlyph>& changed = comparison.changed;
   std::sort(changed.begin(), changed.end(),
             [](const ChangedGlyph& a, const ChangedGlyph& b) { return a.code < b.code; });
@@ -12,8 +10,6 @@ void orderChanges(Comparison& comparison, ChangeOrder order) {
   const uint16_t beforeEm = comparison.beforeEm, afterEm = comparison.afterEm;
   std::stable_sort(changed.begin(), changed.end(),
                    [&](const ChangedGlyph& a, const ChangedGlyph& b) {
-                     return a.size(beforeEm, afterEm) > b.size(beforeEm, afterEm);
+                     return a.Size(beforeEm, afterEm) > b.Size(beforeEm, afterEm);
                    });
 }
-
-}  // namespace review

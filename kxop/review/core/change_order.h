@@ -1,13 +1,12 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_CHANGE_ORDER_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_CHANGE_ORDER_H
 
 #include "glyph_comparison.h"
-
-namespace review {
 
 enum class ChangeOrder { Code, Size };
 
 // Puts the changed glyphs in code order, or largest change first (codes in
 // order among equal ones).
-void orderChanges(Comparison& comparison, ChangeOrder order);
+void OrderChanges(Comparison& comparison, ChangeOrder order);
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_CHANGE_ORDER_H

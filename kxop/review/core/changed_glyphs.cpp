@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace review {
-
-suite::GlyphSet changedGlyphs(const Comparison& comparison, Side side,
+suite::GlyphSet ChangedGlyphs(const Comparison& comparison, VersionSide side,
                               const GlyphVersion& version) {
   suite::GlyphSet set;
   set.format = suite::GlyphFileFormat::Vecx;
@@ -12,18 +10,18 @@ suite::GlyphSet changedGlyphs(const Comparison& comparison, Side side,
   set.ascender = version.ascender();
   set.descender = version.descender();
   for (const ChangedGlyph& glyph : comparison.changed)
-    set.glyphs.push_back(side == Side::Old ? glyph.before : glyph.after);
-  if (side == Side::New)
+    set.glyphs.push_back(side == VersionSide::Old ? glyph.before : glyph.after);
+  if (side == VersionSide::New)
     set.glyphs.insert(set.glyphs.end(), comparison.added.begin(), comparison.added.end());
   for (const suite::Glyph& removed : comparison.removed) {
     suite::Glyph glyph = removed;
-    if (side == Side::New) glyph.contours.clear();
+    if (side == VersionSide::New) glyph.contours.clear();
     set.glyphs.push_back(glyph);
   }
   return set;
 }
 
-std::vector<uint32_t> changedCodes(const Comparison& comparison) {
+std::vector<uint32_t> ChangedCodes(const Comparison& comparison) {
   std::vector<uint32_t> codes;
   for (const ChangedGlyph& glyph : comparison.changed) codes.push_back(glyph.code);
   for (const suite::Glyph& glyph : comparison.added) codes.push_back(glyph.code);
@@ -31,9 +29,7 @@ std::vector<uint32_t> changedCodes(const Comparison& comparison) {
   return codes;
 }
 
-bool hasInk(const suite::GlyphSet& set) {
+bool HasInk(const suite::GlyphSet& set) {
   return std::any_of(set.glyphs.begin(), set.glyphs.end(),
                      [](const suite::Glyph& glyph) { return !glyph.contours.empty(); });
 }
-
-}  // namespace review

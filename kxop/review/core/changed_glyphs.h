@@ -1,12 +1,11 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_CHANGED_GLYPHS_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_CHANGED_GLYPHS_H
 
 #include "glyph_comparison.h"
 #include "glyph_set.h"
 #include "glyph_version.h"
 
-namespace review {
-
-enum class Side { Old, New };
+enum class VersionSide { Old, New };
 
 // One side of the glyphs a comparison found changed, added or removed, as
 // the contents of a VECX glyph file (any code fits), in the em and with the
@@ -16,13 +15,14 @@ enum class Side { Old, New };
 // glyph without outline, so that its row prints the old form beside an
 // empty cell; the old side lacks the added codes, whose reference cells
 // print empty.
-suite::GlyphSet changedGlyphs(const Comparison& comparison, Side side, const GlyphVersion& version);
+suite::GlyphSet ChangedGlyphs(const Comparison& comparison, VersionSide side,
+                              const GlyphVersion& version);
 
 // The codes of those glyphs, in that order.
-std::vector<uint32_t> changedCodes(const Comparison& comparison);
+std::vector<uint32_t> ChangedCodes(const Comparison& comparison);
 
 // Whether any glyph of the set has an outline: a font of blank glyphs only
 // makes Wine's printer driver fault.
-bool hasInk(const suite::GlyphSet& set);
+bool HasInk(const suite::GlyphSet& set);
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_CHANGED_GLYPHS_H

@@ -5,31 +5,27 @@
 #include "code_lists/code_list_decoder.h"
 #include "file_bytes.h"
 
-namespace review {
-
-std::string hexCode(uint32_t code) {
+std::string HexCode(uint32_t code) {
   char text[16];
   std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(code));
   return text;
 }
 
-std::string codeListText(const std::vector<uint32_t>& codes) {
+std::string CodeListText(const std::vector<uint32_t>& codes) {
   std::string text;
-  for (uint32_t code : codes) text += hexCode(code) + "\r\n";
+  for (uint32_t code : codes) text += HexCode(code) + "\r\n";
   return text;
 }
 
-bool writeCodeListFile(const std::filesystem::path& path, const std::vector<uint32_t>& codes) {
-  const std::string text = codeListText(codes);
+bool WriteCodeListFile(const std::filesystem::path& path, const std::vector<uint32_t>& codes) {
+  const std::string text = CodeListText(codes);
   return suite::writeFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-std::optional<std::vector<uint32_t>> readCodeListFile(const std::filesystem::path& path) {
+std::optional<std::vector<uint32_t>> ReadCodeListFile(const std::filesystem::path& path) {
   const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(path);
   if (!bytes) return std::nullopt;
   std::vector<uint32_t> codes;
   DecodeCodeList(std::string(bytes->begin(), bytes->end()), codes);
   return codes;
 }
-
-}  // namespace review

@@ -5,12 +5,10 @@
 
 #include "code_arguments.h"
 
-namespace review {
-
 namespace {
 
 // Sorted, with touching or overlapping ranges merged.
-std::vector<std::pair<uint32_t, uint32_t>> merged(
+std::vector<std::pair<uint32_t, uint32_t>> Merged(
     std::vector<std::pair<uint32_t, uint32_t>> ranges) {
   std::sort(ranges.begin(), ranges.end());
   std::vector<std::pair<uint32_t, uint32_t>> out;
@@ -26,16 +24,16 @@ std::vector<std::pair<uint32_t, uint32_t>> merged(
 
 }  // namespace
 
-CodeSelection CodeSelection::of(const std::vector<uint32_t>& codes) {
+CodeSelection CodeSelection::Of(const std::vector<uint32_t>& codes) {
   CodeSelection selection;
   selection.all_ = false;
   std::vector<std::pair<uint32_t, uint32_t>> ranges;
   for (uint32_t code : codes) ranges.emplace_back(code, code);
-  selection.ranges_ = merged(std::move(ranges));
+  selection.ranges_ = Merged(std::move(ranges));
   return selection;
 }
 
-std::optional<CodeSelection> CodeSelection::parse(const std::string& text, std::string& error) {
+std::optional<CodeSelection> CodeSelection::Parse(const std::string& text, std::string& error) {
   const glyph_maker::ParsedCodes parsed = glyph_maker::parseCodeArguments({text});
   if (!parsed.selection) {
     error = parsed.error;
@@ -50,14 +48,12 @@ std::optional<CodeSelection> CodeSelection::parse(const std::string& text, std::
     }
     codes.push_back(request.code);
   }
-  return of(codes);
+  return Of(codes);
 }
 
-bool CodeSelection::contains(uint32_t code) const {
+bool CodeSelection::Contains(uint32_t code) const {
   if (all_) return true;
   const auto after =
       std::upper_bound(ranges_.begin(), ranges_.end(), std::make_pair(code, UINT32_MAX));
   return after != ranges_.begin() && std::prev(after)->second >= code;
 }
-
-}  // namespace review

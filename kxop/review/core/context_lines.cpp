@@ -5,19 +5,17 @@
 
 #include "code_lists/utf8_decoder.h"
 
-namespace review {
-
 namespace {
 
 constexpr char32_t kSignature = 0xFEFF;
 constexpr uint32_t kFirstLineStart = 0xF0000;
 
-bool mapsCode(const std::vector<uint32_t>& mapped, uint32_t code) {
+bool MapsCode(const std::vector<uint32_t>& mapped, uint32_t code) {
   return std::binary_search(mapped.begin(), mapped.end(), code);
 }
 
 // The codes around the one at `at`, reach either side at the most.
-ContextLine around(const std::vector<uint32_t>& codes, size_t at, size_t reach) {
+ContextLine Around(const std::vector<uint32_t>& codes, size_t at, size_t reach) {
   const size_t first = at > reach ? at - reach : 0;
   const size_t end = std::min(codes.size(), at + reach + 1);
   return {{codes.begin() + first, codes.begin() + end}, at - first};
@@ -25,7 +23,7 @@ ContextLine around(const std::vector<uint32_t>& codes, size_t at, size_t reach) 
 
 }  // namespace
 
-std::vector<std::u32string> sampleTextLines(const std::string& bytes) {
+std::vector<std::u32string> SampleTextLines(const std::string& bytes) {
   std::u32string text = DecodeUtf8(bytes);
   if (!text.empty() && text.front() == kSignature) text.erase(0, 1);
   std::vector<std::u32string> lines;
@@ -41,17 +39,17 @@ std::vector<std::u32string> sampleTextLines(const std::string& bytes) {
   return lines;
 }
 
-ContextLine contextLine(uint32_t code, const std::vector<uint32_t>& mapped,
-                        const std::vector<std::u32string>& text, size_t reach) {
+ContextLine ContextLineOf(uint32_t code, const std::vector<uint32_t>& mapped,
+                          const std::vector<std::u32string>& text, size_t reach) {
   for (const std::u32string& line : text) {
     if (line.find(static_cast<char32_t>(code)) == std::u32string::npos) continue;
     std::vector<uint32_t> codes;
     size_t at = line.size();
     for (const char32_t c : line) {
       if (c == code && at == line.size()) at = codes.size();
-      if (c == code || mapsCode(mapped, c)) codes.push_back(c);
+      if (c == code || MapsCode(mapped, c)) codes.push_back(c);
     }
-    return around(codes, at, reach);
+    return Around(codes, at, reach);
   }
   const size_t place =
       static_cast<size_t>(std::lower_bound(mapped.begin(), mapped.end(), code) - mapped.begin());
@@ -65,7 +63,7 @@ ContextLine contextLine(uint32_t code, const std::vector<uint32_t>& mapped,
   return line;
 }
 
-std::vector<uint32_t> uniqueLineStarts(size_t count, const std::vector<ContextLine>& lines) {
+std::vector<uint32_t> UniqueLineStarts(size_t count, const std::vector<ContextLine>& lines) {
   std::unordered_set<uint32_t> used;
   for (const ContextLine& line : lines) used.insert(line.codes.begin(), line.codes.end());
   std::vector<uint32_t> starts;
@@ -77,7 +75,7 @@ std::vector<uint32_t> uniqueLineStarts(size_t count, const std::vector<ContextLi
   return starts;
 }
 
-suite::GlyphSet lineGlyphs(const ContextLine& line, uint32_t start, const GlyphVersion& version) {
+suite::GlyphSet LineGlyphs(const ContextLine& line, uint32_t start, const GlyphVersion& version) {
   suite::GlyphSet set;
   set.format = suite::GlyphFileFormat::Vecx;
   set.unitsPerEm = version.unitsPerEm();
@@ -85,11 +83,9 @@ suite::GlyphSet lineGlyphs(const ContextLine& line, uint32_t start, const GlyphV
   set.descender = version.descender();
   for (const uint32_t code : line.codes) {
     suite::Glyph glyph;
-    if (version.glyph(code, glyph)) glyph = suite::Glyph{code, version.unitsPerEm(), {}};
+    if (version.GlyphOf(code, glyph)) glyph = suite::Glyph{code, version.unitsPerEm(), {}};
     set.glyphs.push_back(std::move(glyph));
   }
   if (!set.glyphs.empty()) set.glyphs.front().code = start;
   return set;
 }
-
-}  // namespace review

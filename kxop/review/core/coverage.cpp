@@ -5,9 +5,7 @@
 
 #include "sheets/library_repertoires.h"
 
-namespace review {
-
-const std::vector<Repertoire>& builtInRepertoires() {
+const std::vector<Repertoire>& BuiltInRepertoires() {
   // The library types of the library sheet.
   static const std::vector<Repertoire> repertoires{
       {"gb2312", LibraryRepertoire(0)},
@@ -17,14 +15,14 @@ const std::vector<Repertoire>& builtInRepertoires() {
   return repertoires;
 }
 
-const Repertoire* builtInRepertoire(const std::string& name) {
-  for (const Repertoire& repertoire : builtInRepertoires()) {
+const Repertoire* BuiltInRepertoire(const std::string& name) {
+  for (const Repertoire& repertoire : BuiltInRepertoires()) {
     if (repertoire.name == name) return &repertoire;
   }
   return nullptr;
 }
 
-Coverage coverageOf(const std::vector<uint32_t>& mappedCodes,
+Coverage CoverageOf(const std::vector<uint32_t>& mappedCodes,
                     const std::vector<uint32_t>& repertoire) {
   Coverage coverage;
   std::unordered_set<uint32_t> seen;
@@ -40,5 +38,3 @@ Coverage coverageOf(const std::vector<uint32_t>& mappedCodes,
   }
   return coverage;
 }
-
-}  // namespace review

@@ -1,12 +1,11 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_COVERAGE_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_COVERAGE_H
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace review {
 
 // A list of codes a font is meant to hold.
 struct Repertoire {
@@ -16,8 +15,8 @@ struct Repertoire {
 
 // The library sheet's own repertoires, by the names "gb2312" (the 6763
 // GB 2312 hanzi), "7016" and "7075" (the ascending and the extended one).
-const std::vector<Repertoire>& builtInRepertoires();
-const Repertoire* builtInRepertoire(const std::string& name);
+const std::vector<Repertoire>& BuiltInRepertoires();
+const Repertoire* BuiltInRepertoire(const std::string& name);
 
 struct Coverage {
   size_t codes = 0;               // of the repertoire, each counted once
@@ -27,7 +26,7 @@ struct Coverage {
 };
 
 // mappedCodes ascending, as GlyphVersion::codes() gives them.
-Coverage coverageOf(const std::vector<uint32_t>& mappedCodes,
+Coverage CoverageOf(const std::vector<uint32_t>& mappedCodes,
                     const std::vector<uint32_t>& repertoire);
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_COVERAGE_H

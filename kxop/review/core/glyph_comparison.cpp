@@ -11,8 +11,6 @@
 #include "glyph_moves.h"
 #include "outline_distance.h"
 
-namespace review {
-
 namespace {
 
 // An eighth of full coverage. FreeType draws one shape written two ways (a
@@ -34,7 +32,7 @@ struct VerticalSource {
   bool origins = false;
 };
 
-Extracted extractAll(const GlyphVersion& version, const std::vector<uint32_t>& codes,
+Extracted ExtractAll(const GlyphVersion& version, const std::vector<uint32_t>& codes,
                      VerticalSource vertical) {
   Extracted out;
   out.glyphs.resize(codes.size());
@@ -42,23 +40,23 @@ Extracted extractAll(const GlyphVersion& version, const std::vector<uint32_t>& c
   out.vertical.resize(codes.size());
   out.indices.resize(codes.size());
   for (size_t i = 0; i < codes.size(); ++i) {
-    out.errors[i] = version.glyph(codes[i], out.glyphs[i]);
-    if (vertical.metrics) out.vertical[i] = version.verticalMetrics(codes[i], vertical.origins);
-    out.indices[i] = version.glyphIndex(codes[i]);
+    out.errors[i] = version.GlyphOf(codes[i], out.glyphs[i]);
+    if (vertical.metrics) out.vertical[i] = version.VerticalMetricsOf(codes[i], vertical.origins);
+    out.indices[i] = version.GlyphIndex(codes[i]);
   }
   return out;
 }
 
 // The glyphs that could be read.
-std::vector<suite::Glyph> readGlyphs(Extracted extracted) {
+std::vector<suite::Glyph> ReadGlyphs(Extracted extracted) {
   std::vector<suite::Glyph> glyphs;
   for (size_t i = 0; i < extracted.glyphs.size(); ++i)
     if (!extracted.errors[i]) glyphs.push_back(std::move(extracted.glyphs[i]));
   return glyphs;
 }
 
-GlyphMetrics metricsAt(const Extracted& extracted, size_t i) {
-  GlyphMetrics metrics = metricsOf(extracted.glyphs[i]);
+GlyphMetrics MetricsAt(const Extracted& extracted, size_t i) {
+  GlyphMetrics metrics = MetricsOf(extracted.glyphs[i]);
   metrics.vertical = extracted.vertical[i];
   return metrics;
 }
@@ -72,7 +70,7 @@ struct OutlineComparison {
   double distance = 0;
 };
 
-suite::Glyph movedSideways(suite::Glyph glyph, int dx) {
+suite::Glyph MovedSideways(suite::Glyph glyph, int dx) {
   for (suite::Contour& contour : glyph.contours)
     for (suite::Point& p : contour) p.x = static_cast<int16_t>(p.x + dx);
   return glyph;
@@ -81,7 +79,7 @@ suite::Glyph movedSideways(suite::Glyph glyph, int dx) {
 // Whether the points of both span the same width and the same heights, as
 // an outline moved sideways as a whole does (within a unit of rounding
 // between two ems).
-bool sameExtent(const suite::Glyph& before, uint16_t beforeEm, const suite::Glyph& after,
+bool SameExtent(const suite::Glyph& before, uint16_t beforeEm, const suite::Glyph& after,
                 uint16_t afterEm) {
   const auto extent = [](const suite::Glyph& glyph, double scale) {
     std::array<double, 3> e{};  // width, bottom, top
@@ -111,33 +109,33 @@ bool sameExtent(const suite::Glyph& before, uint16_t beforeEm, const suite::Glyp
 }
 
 // Glyphs are drawn within three em around the origin.
-PixelWindow drawingLimit(int pixelsPerEm) {
+PixelWindow DrawingLimit(int pixelsPerEm) {
   return {-pixelsPerEm, 2L * pixelsPerEm, 3L * pixelsPerEm, 3L * pixelsPerEm};
 }
 
-PixelWindow widened(const PixelWindow& window) {
+PixelWindow Widened(const PixelWindow& window) {
   return {window.left - 1, window.top + 1, window.width + 2, window.height + 2};
 }
 
-OutlineComparison compareOutlines(const suite::Glyph& before, uint16_t beforeEm,
+OutlineComparison CompareOutlines(const suite::Glyph& before, uint16_t beforeEm,
                                   const suite::Glyph& after, uint16_t afterEm,
                                   const ComparisonSettings& settings,
                                   OutlineRasterizer& rasterizer) {
   OutlineComparison outcome;
   outcome.atOrigin =
-      differingPixels(before, beforeEm, after, afterEm, settings.pixelsPerEm, rasterizer);
+      DifferingPixels(before, beforeEm, after, afterEm, settings.pixelsPerEm, rasterizer);
   if (!outcome.atOrigin) return outcome;
   if (outcome.atOrigin->pixels <= settings.threshold) {
     outcome.sameShape = true;
     return outcome;
   }
-  const int beforeLeft = suite::scaleToEm(metricsOf(before).left, beforeEm, afterEm);
-  const int shift = metricsOf(after).left - beforeLeft;
+  const int beforeLeft = suite::scaleToEm(MetricsOf(before).left, beforeEm, afterEm);
+  const int shift = MetricsOf(after).left - beforeLeft;
   const int shiftBefore =
       static_cast<int>(std::lround(static_cast<double>(shift) * beforeEm / afterEm));
-  if (shiftBefore != 0 && sameExtent(before, beforeEm, after, afterEm)) {
+  if (shiftBefore != 0 && SameExtent(before, beforeEm, after, afterEm)) {
     const std::optional<PixelDifference> moved =
-        differingPixels(movedSideways(before, shiftBefore), beforeEm, after, afterEm,
+        DifferingPixels(MovedSideways(before, shiftBefore), beforeEm, after, afterEm,
                         settings.pixelsPerEm, rasterizer);
     if (moved && moved->pixels <= settings.threshold) {
       outcome.sameShape = true;
@@ -148,8 +146,8 @@ OutlineComparison compareOutlines(const suite::Glyph& before, uint16_t beforeEm,
   // In tenths of a unit, as the summary shows it and --min-change takes it.
   const double ppem = settings.pixelsPerEm;
   const double distance =
-      largestDistance(before, ppem / beforeEm, after, ppem / afterEm,
-                      widened(outcome.atOrigin->area), drawingLimit(settings.pixelsPerEm)) *
+      LargestDistance(before, ppem / beforeEm, after, ppem / afterEm,
+                      Widened(outcome.atOrigin->area), DrawingLimit(settings.pixelsPerEm)) *
       afterEm / ppem;
   outcome.distance = std::round(distance * 10) / 10;
   return outcome;
@@ -157,7 +155,7 @@ OutlineComparison compareOutlines(const suite::Glyph& before, uint16_t beforeEm,
 
 // Runs work(i) for every i below count on up to `threads` threads, each
 // with a rasterizer of its own.
-void forEachInParallel(size_t count, unsigned threads,
+void ForEachInParallel(size_t count, unsigned threads,
                        const std::function<void(size_t, OutlineRasterizer&)>& work) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<size_t>(threads, count));
@@ -174,18 +172,18 @@ void forEachInParallel(size_t count, unsigned threads,
 
 }  // namespace
 
-std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint16_t beforeEm,
+std::optional<PixelDifference> DifferingPixels(const suite::Glyph& before, uint16_t beforeEm,
                                                const suite::Glyph& after, uint16_t afterEm,
                                                int pixelsPerEm, OutlineRasterizer& rasterizer) {
   const double beforeScale = static_cast<double>(pixelsPerEm) / beforeEm;
   const double afterScale = static_cast<double>(pixelsPerEm) / afterEm;
-  const PixelWindow limit = drawingLimit(pixelsPerEm);
+  const PixelWindow limit = DrawingLimit(pixelsPerEm);
   const PixelWindow window =
-      clip(unite(boundsOf(before, beforeScale), boundsOf(after, afterScale)), limit);
+      Clip(Unite(BoundsOf(before, beforeScale), BoundsOf(after, afterScale)), limit);
   // Kept from call to call: pages of a megabyte are not mapped afresh each time.
   thread_local Canvas a, b;
-  if (!rasterizer.render(before, beforeScale, window, a) ||
-      !rasterizer.render(after, afterScale, window, b)) {
+  if (!rasterizer.Render(before, beforeScale, window, a) ||
+      !rasterizer.Render(after, afterScale, window, b)) {
     return std::nullopt;
   }
   PixelDifference difference;
@@ -219,13 +217,13 @@ std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint1
   return difference;
 }
 
-double ChangedGlyph::size(uint16_t beforeEm, uint16_t afterEm) const {
+double ChangedGlyph::Size(uint16_t beforeEm, uint16_t afterEm) const {
   return std::max({distance, static_cast<double>(std::abs(shift)),
-                   static_cast<double>(spacingChange(
-                       scaledMetrics(beforeMetrics, beforeEm, afterEm), afterMetrics))});
+                   static_cast<double>(SpacingChange(
+                       ScaledMetrics(beforeMetrics, beforeEm, afterEm), afterMetrics))});
 }
 
-Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after,
+Comparison CompareVersions(const GlyphVersion& before, const GlyphVersion& after,
                            const CodeSelection& selection, const ComparisonSettings& settings) {
   Comparison result;
   result.beforeEm = before.unitsPerEm();
@@ -238,7 +236,7 @@ Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after
     const bool takeA = j == b.size() || (i < a.size() && a[i] <= b[j]);
     const bool takeB = i == a.size() || (j < b.size() && b[j] <= a[i]);
     const uint32_t code = takeA ? a[i] : b[j];
-    if (selection.contains(code)) {
+    if (selection.Contains(code)) {
       if (takeA && takeB) {
         common.push_back(code);
       } else {
@@ -250,17 +248,17 @@ Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after
   }
 
   // Each version's face reads on a thread of its own.
-  const VerticalSource vertical{before.hasVerticalMetrics() && after.hasVerticalMetrics(),
-                                before.hasVerticalOrigins() && after.hasVerticalOrigins()};
+  const VerticalSource vertical{before.HasVerticalMetrics() && after.HasVerticalMetrics(),
+                                before.HasVerticalOrigins() && after.HasVerticalOrigins()};
   Extracted old, removed;
   std::thread reader([&] {
-    old = extractAll(before, common, vertical);
-    removed = extractAll(before, result.onlyBefore, {});
+    old = ExtractAll(before, common, vertical);
+    removed = ExtractAll(before, result.onlyBefore, {});
   });
-  Extracted now = extractAll(after, common, vertical);
-  result.added = readGlyphs(extractAll(after, result.onlyAfter, {}));
+  Extracted now = ExtractAll(after, common, vertical);
+  result.added = ReadGlyphs(ExtractAll(after, result.onlyAfter, {}));
   reader.join();
-  result.removed = readGlyphs(std::move(removed));
+  result.removed = ReadGlyphs(std::move(removed));
 
   std::vector<size_t> candidates;
   std::vector<std::string> problems(common.size());
@@ -277,10 +275,10 @@ Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after
     outline.atOrigin = PixelDifference();
     outline.sameShape = true;
   }
-  forEachInParallel(candidates.size(), settings.threads,
+  ForEachInParallel(candidates.size(), settings.threads,
                     [&](size_t k, OutlineRasterizer& rasterizer) {
                       const size_t i = candidates[k];
-                      outlines[i] = compareOutlines(old.glyphs[i], result.beforeEm, now.glyphs[i],
+                      outlines[i] = CompareOutlines(old.glyphs[i], result.beforeEm, now.glyphs[i],
                                                     result.afterEm, settings, rasterizer);
                     });
 
@@ -297,8 +295,8 @@ Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after
     ChangedGlyph glyph;
     glyph.code = common[i];
     glyph.difference = *outline.atOrigin;
-    glyph.beforeMetrics = metricsAt(old, i);
-    glyph.afterMetrics = metricsAt(now, i);
+    glyph.beforeMetrics = MetricsAt(old, i);
+    glyph.afterMetrics = MetricsAt(now, i);
     glyph.shift = outline.shift;
     glyph.distance = outline.distance;
     glyph.perMille = outline.sameShape
@@ -307,7 +305,7 @@ Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after
                                (static_cast<double>(settings.pixelsPerEm) * settings.pixelsPerEm);
     const int spacing =
         std::max(std::abs(glyph.shift),
-                 spacingChange(scaledMetrics(glyph.beforeMetrics, result.beforeEm, result.afterEm),
+                 SpacingChange(ScaledMetrics(glyph.beforeMetrics, result.beforeEm, result.afterEm),
                                glyph.afterMetrics));
     const bool shapeCounts = !outline.sameShape && glyph.distance >= settings.minChange;
     const bool metricsCount = spacing > 0 && spacing >= settings.minChange;
@@ -329,8 +327,6 @@ Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after
     if (old.indices[i] && now.indices[i] && *old.indices[i] != *now.indices[i])
       result.reencoded.push_back(common[i]);
   }
-  if (result.beforeEm == result.afterEm) findMoves(result, settings.threshold);
+  if (result.beforeEm == result.afterEm) FindMoves(result, settings.threshold);
   return result;
 }
-
-}  // namespace review

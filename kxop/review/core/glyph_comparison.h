@@ -1,4 +1,5 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_COMPARISON_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_COMPARISON_H
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +11,6 @@
 #include "glyph_set.h"
 #include "glyph_version.h"
 #include "outline_raster.h"
-
-namespace review {
 
 // Glyphs are drawn for comparison at the printer's 600 dpi and 120 points:
 // 1000 pixels per em, a pixel per unit of a 1000-unit em.
@@ -37,7 +36,7 @@ struct PixelDifference {
 // The glyphs drawn at pixelsPerEm pixels per em of each one's own font,
 // their origins one on the other, within a window of three em around the
 // origin; nullopt when either cannot be drawn.
-std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint16_t beforeEm,
+std::optional<PixelDifference> DifferingPixels(const suite::Glyph& before, uint16_t beforeEm,
                                                const suite::Glyph& after, uint16_t afterEm,
                                                int pixelsPerEm, OutlineRasterizer& rasterizer);
 
@@ -82,7 +81,7 @@ struct ChangedGlyph {
 
   // How much it changed, in units of the new version's em: the larger of
   // the outlines' distance and the metrics' largest change.
-  double size(uint16_t beforeEm, uint16_t afterEm) const;
+  double Size(uint16_t beforeEm, uint16_t afterEm) const;
 };
 
 // A code only the new version maps whose glyph is the old glyph of a code
@@ -128,7 +127,7 @@ struct Comparison {
 // em. Glyphs that changed shape, and glyphs only in NEW, are looked for
 // among the old glyphs of other codes (of one em, by their bounds and then
 // by drawing).
-Comparison compareVersions(const GlyphVersion& before, const GlyphVersion& after,
+Comparison CompareVersions(const GlyphVersion& before, const GlyphVersion& after,
                            const CodeSelection& selection, const ComparisonSettings& settings = {});
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_COMPARISON_H

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace review {
-
-GlyphMetrics metricsOf(const suite::Glyph& glyph) {
+GlyphMetrics MetricsOf(const suite::Glyph& glyph) {
   GlyphMetrics metrics;
   metrics.advance = glyph.advance;
   bool first = true;
@@ -24,7 +22,7 @@ GlyphMetrics metricsOf(const suite::Glyph& glyph) {
   return metrics;
 }
 
-GlyphMetrics scaledMetrics(const GlyphMetrics& metrics, uint16_t fromEm, uint16_t toEm) {
+GlyphMetrics ScaledMetrics(const GlyphMetrics& metrics, uint16_t fromEm, uint16_t toEm) {
   if (fromEm == toEm) return metrics;
   GlyphMetrics scaled;
   scaled.advance = suite::scaleAdvanceToEm(static_cast<uint16_t>(metrics.advance), fromEm, toEm);
@@ -38,7 +36,7 @@ GlyphMetrics scaledMetrics(const GlyphMetrics& metrics, uint16_t fromEm, uint16_
   return scaled;
 }
 
-int spacingChange(const GlyphMetrics& before, const GlyphMetrics& after) {
+int SpacingChange(const GlyphMetrics& before, const GlyphMetrics& after) {
   int largest = std::abs(after.advance - before.advance);
   if (before.vertical && after.vertical) {
     largest = std::max({largest, std::abs(after.vertical->advance - before.vertical->advance),
@@ -46,5 +44,3 @@ int spacingChange(const GlyphMetrics& before, const GlyphMetrics& after) {
   }
   return largest;
 }
-
-}  // namespace review

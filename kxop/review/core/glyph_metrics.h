@@ -1,11 +1,10 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_METRICS_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_METRICS_H
 
 #include <cstdint>
 #include <optional>
 
 #include "glyph_set.h"
-
-namespace review {
 
 // How a glyph sets in vertical text: its advance down the column and the
 // height of its vertical origin above the baseline (the top of its outline
@@ -30,14 +29,14 @@ struct GlyphMetrics {
   std::optional<VerticalMetrics> vertical;  // only of fonts with vertical metrics
 };
 
-GlyphMetrics metricsOf(const suite::Glyph& glyph);
+GlyphMetrics MetricsOf(const suite::Glyph& glyph);
 
 // The metrics in another em, each value rounded as a glyph file rounds it.
-GlyphMetrics scaledMetrics(const GlyphMetrics& metrics, uint16_t fromEm, uint16_t toEm);
+GlyphMetrics ScaledMetrics(const GlyphMetrics& metrics, uint16_t fromEm, uint16_t toEm);
 
 // The largest difference between two glyphs' advances and vertical metrics
 // (when both have them), of one em, in font units: what moves the glyphs
 // after them.
-int spacingChange(const GlyphMetrics& before, const GlyphMetrics& after);
+int SpacingChange(const GlyphMetrics& before, const GlyphMetrics& after);
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_METRICS_H

@@ -6,15 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
-namespace review {
-
 namespace {
 
 // The bounds of a glyph's points and how many there are: a glyph moved to
 // another code keeps them, whatever order its contours come in.
 using Bounds = std::array<size_t, 5>;
 
-std::optional<Bounds> boundsOf(const suite::Glyph& glyph) {
+std::optional<Bounds> BoundsOf(const suite::Glyph& glyph) {
   std::optional<std::array<int, 4>> box;
   size_t points = 0;
   for (const suite::Contour& contour : glyph.contours) {
@@ -31,27 +29,27 @@ std::optional<Bounds> boundsOf(const suite::Glyph& glyph) {
   return Bounds{key((*box)[0]), key((*box)[1]), key((*box)[2]), key((*box)[3]), points};
 }
 
-bool shapeChanged(const ChangedGlyph& glyph) {
+bool ShapeChanged(const ChangedGlyph& glyph) {
   return glyph.kind == ChangeKind::Outline || glyph.kind == ChangeKind::OutlineAndMetrics;
 }
 
 // The old glyphs that left their codes, by their bounds and points.
 class LostGlyphs {
  public:
-  void add(const suite::Glyph& glyph) {
-    if (const std::optional<Bounds> bounds = boundsOf(glyph)) byBounds_[*bounds].push_back(&glyph);
+  void Add(const suite::Glyph& glyph) {
+    if (const std::optional<Bounds> bounds = BoundsOf(glyph)) byBounds_[*bounds].push_back(&glyph);
   }
 
   // The code of a lost glyph other than `glyph`'s own that draws as it does.
-  std::optional<uint32_t> sourceOf(const suite::Glyph& glyph, const Comparison& comparison,
+  std::optional<uint32_t> SourceOf(const suite::Glyph& glyph, const Comparison& comparison,
                                    int threshold, OutlineRasterizer& rasterizer) const {
-    const std::optional<Bounds> bounds = boundsOf(glyph);
+    const std::optional<Bounds> bounds = BoundsOf(glyph);
     if (!bounds) return std::nullopt;
     const auto found = byBounds_.find(*bounds);
     if (found == byBounds_.end()) return std::nullopt;
     for (const suite::Glyph* old : found->second) {
       if (old->code == glyph.code) continue;
-      const std::optional<PixelDifference> difference = differingPixels(
+      const std::optional<PixelDifference> difference = DifferingPixels(
           *old, comparison.beforeEm, glyph, comparison.afterEm, comparison.pixelsPerEm, rasterizer);
       if (difference && difference->pixels <= threshold) return old->code;
     }
@@ -64,18 +62,18 @@ class LostGlyphs {
 
 }  // namespace
 
-void findMoves(Comparison& comparison, int threshold) {
+void FindMoves(Comparison& comparison, int threshold) {
   LostGlyphs lost;
   for (const ChangedGlyph& glyph : comparison.changed)
-    if (shapeChanged(glyph)) lost.add(glyph.before);
-  for (const suite::Glyph& glyph : comparison.removed) lost.add(glyph);
+    if (ShapeChanged(glyph)) lost.Add(glyph.before);
+  for (const suite::Glyph& glyph : comparison.removed) lost.Add(glyph);
 
   OutlineRasterizer rasterizer;
   std::unordered_map<uint32_t, uint32_t> sources;  // changed code: the code it took its glyph of
   for (const ChangedGlyph& glyph : comparison.changed) {
-    if (!shapeChanged(glyph)) continue;
+    if (!ShapeChanged(glyph)) continue;
     if (const std::optional<uint32_t> source =
-            lost.sourceOf(glyph.after, comparison, threshold, rasterizer)) {
+            lost.SourceOf(glyph.after, comparison, threshold, rasterizer)) {
       sources[glyph.code] = *source;
     }
   }
@@ -89,10 +87,8 @@ void findMoves(Comparison& comparison, int threshold) {
   }
   for (const suite::Glyph& glyph : comparison.added) {
     if (const std::optional<uint32_t> source =
-            lost.sourceOf(glyph, comparison, threshold, rasterizer)) {
+            lost.SourceOf(glyph, comparison, threshold, rasterizer)) {
       comparison.addedFrom.push_back({glyph.code, *source});
     }
   }
 }
-
-}  // namespace review

@@ -1,8 +1,7 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_MOVES_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_MOVES_H
 
 #include "glyph_comparison.h"
-
-namespace review {
 
 // Among the changed glyphs of a comparison of one em whose shape changed,
 // and the glyphs only in NEW, finds those whose new glyph is the old glyph
@@ -11,6 +10,6 @@ namespace review {
 // another's MovedFrom; a glyph only in NEW that took one joins addedFrom.
 // Old glyphs are looked up by their points' bounds and number, and then
 // drawn, the same shape within `threshold` pixels.
-void findMoves(Comparison& comparison, int threshold);
+void FindMoves(Comparison& comparison, int threshold);
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_MOVES_H

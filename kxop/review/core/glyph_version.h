@@ -1,4 +1,5 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_VERSION_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_VERSION_H
 
 #include <cstdint>
 #include <filesystem>
@@ -12,8 +13,6 @@
 #include "glyph_set.h"
 #include "vertical_origins.h"
 
-namespace review {
-
 // One version of a font under review: a face of a font file (TTF, OTF, or
 // a member of a TTC) or a glyph or library file. Its glyphs come in the
 // glyph-file form, a font's made as the glyph maker makes them, so that two
@@ -23,10 +22,10 @@ class GlyphVersion {
   // A file whose extension names a glyph or library format is read as
   // one; any other as a font, taking face faceIndex. nullopt, with the
   // reason in error, when it cannot be read.
-  static std::optional<GlyphVersion> open(const std::filesystem::path& file, long faceIndex,
+  static std::optional<GlyphVersion> Open(const std::filesystem::path& file, long faceIndex,
                                           std::string& error);
   // The glyphs of a glyph or library file's contents.
-  static GlyphVersion of(suite::GlyphSet set);
+  static GlyphVersion Of(suite::GlyphSet set);
 
   // Every code the version maps, ascending, each once.
   const std::vector<uint32_t>& codes() const { return codes_; }
@@ -34,22 +33,22 @@ class GlyphVersion {
   int16_t ascender() const { return ascender_; }
   int16_t descender() const { return descender_; }
   // The glyph of a code the version maps, or why it has none.
-  std::optional<std::string> glyph(uint32_t code, suite::Glyph& glyph) const;
+  std::optional<std::string> GlyphOf(uint32_t code, suite::Glyph& glyph) const;
   // Whether glyphs have vertical metrics: a font's vertical metrics table.
-  bool hasVerticalMetrics() const;
+  bool HasVerticalMetrics() const;
   // Whether the font has a well-formed VORG table of vertical origins.
-  bool hasVerticalOrigins() const { return origins_.has_value(); }
+  bool HasVerticalOrigins() const { return origins_.has_value(); }
   // The vertical metrics of a code's glyph, of a version that has them: the
   // origin the top of the outline plus its top side bearing, or, with
   // fromOrigins and a VORG table, the table's.
-  std::optional<VerticalMetrics> verticalMetrics(uint32_t code, bool fromOrigins = false) const;
+  std::optional<VerticalMetrics> VerticalMetricsOf(uint32_t code, bool fromOrigins = false) const;
   // Which glyph of a font a code maps to; nullopt for a glyph file.
-  std::optional<uint32_t> glyphIndex(uint32_t code) const;
+  std::optional<uint32_t> GlyphIndex(uint32_t code) const;
   // The vertical alternates of a font (vertical_substitutions.h), each
   // under the code whose glyph it replaces, as the glyphs of a glyph file;
   // none of a glyph file or of a font without them. An alternate that
   // cannot be taken is left out.
-  GlyphVersion verticalForms() const;
+  GlyphVersion VerticalForms() const;
 
  private:
   GlyphVersion() = default;
@@ -64,4 +63,4 @@ class GlyphVersion {
   int16_t descender_ = 0;
 };
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_GLYPH_VERSION_H

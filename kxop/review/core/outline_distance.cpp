@@ -8,8 +8,6 @@
 
 #include "outline_segments.h"
 
-namespace review {
-
 namespace {
 
 constexpr double kFlatness = 0.05;  // pixels a flattened curve may stray
@@ -19,22 +17,22 @@ constexpr long kCell = 16;          // pixels of a side of the search grid's cel
 using Vec = OutlinePoint;
 using Segment = OutlineSegment;
 
-std::vector<Segment> flattened(const suite::Glyph& glyph, double scale) {
-  return flattenedOutline(glyph, scale, kFlatness);
+std::vector<Segment> Flattened(const suite::Glyph& glyph, double scale) {
+  return FlattenedOutline(glyph, scale, kFlatness);
 }
 
-bool touches(const Segment& s, const PixelWindow& w) {
-  return std::max(s.from.x, s.to.x) >= w.left && std::min(s.from.x, s.to.x) <= w.right() &&
-         std::max(s.from.y, s.to.y) >= w.bottom() && std::min(s.from.y, s.to.y) <= w.top;
+bool Touches(const Segment& s, const PixelWindow& w) {
+  return std::max(s.from.x, s.to.x) >= w.left && std::min(s.from.x, s.to.x) <= w.Right() &&
+         std::max(s.from.y, s.to.y) >= w.Bottom() && std::min(s.from.y, s.to.y) <= w.top;
 }
 
-bool holds(const PixelWindow& w, const Vec& p) {
-  return p.x >= w.left && p.x <= w.right() && p.y >= w.bottom() && p.y <= w.top;
+bool Holds(const PixelWindow& w, const Vec& p) {
+  return p.x >= w.left && p.x <= w.Right() && p.y >= w.Bottom() && p.y <= w.top;
 }
 
 // Calls visit with points every `step` along the segment, from its start.
 template <typename Visit>
-void along(const Segment& s, double step, Visit visit) {
+void Along(const Segment& s, double step, Visit visit) {
   const double length = std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
   const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
   for (int k = 0; k < steps; ++k) {
@@ -57,13 +55,13 @@ class SegmentGrid {
         rows_(region.height / kCell + 1),
         cells_(static_cast<size_t>(columns_ * rows_)) {
     for (const Segment& s : segments) {
-      if (!touches(s, limit)) continue;
+      if (!Touches(s, limit)) continue;
       const size_t index = segments_.size();
       segments_.push_back(s);
-      if (!touches(s, region)) continue;
-      along(s, kCell / 2.0, [&](const Vec& p) {
-        if (!holds(region, p)) return;
-        const long cx = column(p.x), cy = row(p.y);
+      if (!Touches(s, region)) continue;
+      Along(s, kCell / 2.0, [&](const Vec& p) {
+        if (!Holds(region, p)) return;
+        const long cx = Column(p.x), cy = Row(p.y);
         for (long x = std::max(0L, cx - 1); x <= std::min(columns_ - 1, cx + 1); ++x) {
           for (long y = std::max(0L, cy - 1); y <= std::min(rows_ - 1, cy + 1); ++y) {
             std::vector<size_t>& cell = cells_[static_cast<size_t>(y * columns_ + x)];
@@ -75,54 +73,54 @@ class SegmentGrid {
   }
 
   // How far around `within` a grid must reach.
-  static PixelWindow regionAround(const PixelWindow& within, const PixelWindow& limit) {
+  static PixelWindow RegionAround(const PixelWindow& within, const PixelWindow& limit) {
     const long reach = (kRings + 1) * kCell;
-    return clip({within.left - reach, within.top + reach, within.width + 2 * reach,
+    return Clip({within.left - reach, within.top + reach, within.width + 2 * reach,
                  within.height + 2 * reach},
                 limit);
   }
 
-  bool empty() const { return segments_.empty(); }
+  bool Empty() const { return segments_.empty(); }
 
   // Rings of cells around the point's until none nearer can lie beyond;
   // every segment when a few rings find none.
-  double nearest(const Vec& p) const {
+  double Nearest(const Vec& p) const {
     double best = std::numeric_limits<double>::infinity();
-    const long cx = column(p.x), cy = row(p.y);
+    const long cx = Column(p.x), cy = Row(p.y);
     for (long ring = 0; ring <= kRings && best > (ring - 1) * kCell; ++ring) {
       for (long x = cx - ring; x <= cx + ring; ++x) {
         const long step = (x == cx - ring || x == cx + ring) ? 1 : std::max(1L, 2 * ring);
         for (long y = cy - ring; y <= cy + ring; y += step) {
           if (x < 0 || y < 0 || x >= columns_ || y >= rows_) continue;
           for (size_t i : cells_[static_cast<size_t>(y * columns_ + x)])
-            best = std::min(best, distanceToSegment(p, segments_[i]));
+            best = std::min(best, DistanceToSegment(p, segments_[i]));
         }
       }
     }
     if (best > kRings * kCell) {
-      for (const Segment& s : segments_) best = std::min(best, distanceToSegment(p, s));
+      for (const Segment& s : segments_) best = std::min(best, DistanceToSegment(p, s));
     }
     return best;
   }
 
   // The farthest a point of `from` inside `within` lies from these segments.
-  double farthest(const std::vector<Segment>& from, const PixelWindow& within) const {
+  double Farthest(const std::vector<Segment>& from, const PixelWindow& within) const {
     double largest = 0;
     for (const Segment& s : from) {
-      if (!touches(s, within)) continue;
-      along(s, kStep, [&](const Vec& p) {
-        if (holds(within, p)) largest = std::max(largest, nearest(p));
+      if (!Touches(s, within)) continue;
+      Along(s, kStep, [&](const Vec& p) {
+        if (Holds(within, p)) largest = std::max(largest, Nearest(p));
       });
     }
     return largest;
   }
 
   // The farthest a point of the segments inside the window lies from the origin.
-  double farthestFromOrigin() const {
+  double FarthestFromOrigin() const {
     double largest = 0;
     for (const Segment& s : segments_) {
       for (const Vec& p : {s.from, s.to})
-        if (holds(limit_, p)) largest = std::max(largest, std::hypot(p.x, p.y));
+        if (Holds(limit_, p)) largest = std::max(largest, std::hypot(p.x, p.y));
     }
     return largest;
   }
@@ -130,8 +128,8 @@ class SegmentGrid {
  private:
   static constexpr long kRings = 16;
 
-  long column(double x) const { return static_cast<long>(std::floor((x - region_.left) / kCell)); }
-  long row(double y) const { return static_cast<long>(std::floor((y - region_.bottom()) / kCell)); }
+  long Column(double x) const { return static_cast<long>(std::floor((x - region_.left) / kCell)); }
+  long Row(double y) const { return static_cast<long>(std::floor((y - region_.Bottom()) / kCell)); }
 
   PixelWindow limit_;
   PixelWindow region_;
@@ -143,15 +141,13 @@ class SegmentGrid {
 
 }  // namespace
 
-double largestDistance(const suite::Glyph& a, double scaleA, const suite::Glyph& b, double scaleB,
+double LargestDistance(const suite::Glyph& a, double scaleA, const suite::Glyph& b, double scaleB,
                        const PixelWindow& within, const PixelWindow& limit) {
-  const std::vector<Segment> fromA = flattened(a, scaleA);
-  const std::vector<Segment> fromB = flattened(b, scaleB);
-  const PixelWindow region = SegmentGrid::regionAround(within, limit);
+  const std::vector<Segment> fromA = Flattened(a, scaleA);
+  const std::vector<Segment> fromB = Flattened(b, scaleB);
+  const PixelWindow region = SegmentGrid::RegionAround(within, limit);
   const SegmentGrid gridA(fromA, limit, region), gridB(fromB, limit, region);
-  if (gridA.empty() || gridB.empty())
-    return gridA.empty() ? gridB.farthestFromOrigin() : gridA.farthestFromOrigin();
-  return std::max(gridB.farthest(fromA, within), gridA.farthest(fromB, within));
+  if (gridA.Empty() || gridB.Empty())
+    return gridA.Empty() ? gridB.FarthestFromOrigin() : gridA.FarthestFromOrigin();
+  return std::max(gridB.Farthest(fromA, within), gridA.Farthest(fromB, within));
 }
-
-}  // namespace review

@@ -1,9 +1,8 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_DISTANCE_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_DISTANCE_H
 
 #include "glyph_set.h"
 #include "outline_raster.h"
-
-namespace review {
 
 // The largest distance, in pixels, between two outlines drawn at their
 // origins, each scaled by its factor (pixels per font unit): the farthest
@@ -13,7 +12,7 @@ namespace review {
 // outlines inside `limit`, where they are drawn at all. When one of them
 // has nothing inside `limit` it is the farthest the other's points there
 // lie from the origin.
-double largestDistance(const suite::Glyph& a, double scaleA, const suite::Glyph& b, double scaleB,
+double LargestDistance(const suite::Glyph& a, double scaleA, const suite::Glyph& b, double scaleB,
                        const PixelWindow& within, const PixelWindow& limit);
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_DISTANCE_H

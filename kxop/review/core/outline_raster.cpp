@@ -6,26 +6,24 @@
 #include <climits>
 #include <cmath>
 
-namespace review {
-
-PixelWindow unite(const PixelWindow& a, const PixelWindow& b) {
+PixelWindow Unite(const PixelWindow& a, const PixelWindow& b) {
   if (a.width == 0) return b;
   if (b.width == 0) return a;
   const long left = std::min(a.left, b.left);
   const long top = std::max(a.top, b.top);
-  return {left, top, std::max(a.right(), b.right()) - left, top - std::min(a.bottom(), b.bottom())};
+  return {left, top, std::max(a.Right(), b.Right()) - left, top - std::min(a.Bottom(), b.Bottom())};
 }
 
-PixelWindow clip(const PixelWindow& window, const PixelWindow& limit) {
+PixelWindow Clip(const PixelWindow& window, const PixelWindow& limit) {
   const long left = std::max(window.left, limit.left);
-  const long right = std::min(window.right(), limit.right());
+  const long right = std::min(window.Right(), limit.Right());
   const long top = std::min(window.top, limit.top);
-  const long bottom = std::max(window.bottom(), limit.bottom());
+  const long bottom = std::max(window.Bottom(), limit.Bottom());
   if (left >= right || bottom >= top) return {};
   return {left, top, right - left, top - bottom};
 }
 
-PixelWindow boundsOf(const suite::Glyph& glyph, double scale) {
+PixelWindow BoundsOf(const suite::Glyph& glyph, double scale) {
   double left = 0, right = 0, bottom = 0, top = 0;
   bool first = true;
   for (const suite::Contour& contour : glyph.contours) {
@@ -54,7 +52,7 @@ OutlineRasterizer::~OutlineRasterizer() {
   if (library_ != nullptr) FT_Done_FreeType(library_);
 }
 
-bool OutlineRasterizer::place(const suite::Glyph& glyph, double scale, const PixelWindow& window,
+bool OutlineRasterizer::Place(const suite::Glyph& glyph, double scale, const PixelWindow& window,
                               FT_Outline& outline) {
   points_.clear();
   tags_.clear();
@@ -63,7 +61,7 @@ bool OutlineRasterizer::place(const suite::Glyph& glyph, double scale, const Pix
     for (const suite::Point& p : contour) {
       // 26.6 fixed point.
       points_.push_back({std::lround((p.x * scale - window.left) * 64),
-                         std::lround((p.y * scale - window.bottom()) * 64)});
+                         std::lround((p.y * scale - window.Bottom()) * 64)});
       tags_.push_back(p.onCurve ? FT_CURVE_TAG_ON : FT_CURVE_TAG_CONIC);
     }
     if (points_.size() > SHRT_MAX || contourEnds_.size() >= SHRT_MAX) return false;
@@ -79,13 +77,13 @@ bool OutlineRasterizer::place(const suite::Glyph& glyph, double scale, const Pix
   return true;
 }
 
-bool OutlineRasterizer::render(const suite::Glyph& glyph, double scale, const PixelWindow& window,
+bool OutlineRasterizer::Render(const suite::Glyph& glyph, double scale, const PixelWindow& window,
                                Canvas& canvas) {
   canvas.window = window;
   canvas.coverage.assign(static_cast<size_t>(window.width * window.height), 0);
   FT_Outline outline;
   if (library_ == nullptr || window.width > INT_MAX || window.height > INT_MAX ||
-      !place(glyph, scale, window, outline)) {
+      !Place(glyph, scale, window, outline)) {
     return false;
   }
   if (outline.n_contours == 0 || window.width == 0 || window.height == 0) return true;
@@ -105,5 +103,3 @@ bool OutlineRasterizer::render(const suite::Glyph& glyph, double scale, const Pi
   }
   return true;
 }
-
-}  // namespace review

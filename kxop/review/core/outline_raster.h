@@ -1,4 +1,5 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_RASTER_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_RASTER_H
 
 #include <ft2build.h>
 
@@ -7,8 +8,6 @@
 
 #include <cstdint>
 #include <vector>
-
-namespace review {
 
 // A rectangle of pixels in glyph space: x to the right and y up from the
 // glyph's origin, one unit a pixel. A canvas over it has its rows from the
@@ -19,17 +18,17 @@ struct PixelWindow {
   long width = 0;
   long height = 0;
 
-  long right() const { return left + width; }
-  long bottom() const { return top - height; }
+  long Right() const { return left + width; }
+  long Bottom() const { return top - height; }
 };
 
 // The smallest window that holds both.
-PixelWindow unite(const PixelWindow& a, const PixelWindow& b);
+PixelWindow Unite(const PixelWindow& a, const PixelWindow& b);
 // The part of window inside limit; empty (zero width) when none.
-PixelWindow clip(const PixelWindow& window, const PixelWindow& limit);
+PixelWindow Clip(const PixelWindow& window, const PixelWindow& limit);
 // The pixels that hold every point of glyph scaled by `scale` pixels per
 // font unit (curves stay within their points); empty for no contours.
-PixelWindow boundsOf(const suite::Glyph& glyph, double scale);
+PixelWindow BoundsOf(const suite::Glyph& glyph, double scale);
 
 // Coverage of each pixel, 0 paper to 255 ink, row after row from the top.
 struct Canvas {
@@ -50,11 +49,11 @@ class OutlineRasterizer {
   // glyph at `scale` pixels per font unit on a canvas over window, at any
   // size; false when FreeType cannot take the outline (more than 32767
   // points or contours) or fails.
-  bool render(const suite::Glyph& glyph, double scale, const PixelWindow& window, Canvas& canvas);
+  bool Render(const suite::Glyph& glyph, double scale, const PixelWindow& window, Canvas& canvas);
 
  private:
   // The outline scaled and placed with the window's lower left at 0, 0.
-  bool place(const suite::Glyph& glyph, double scale, const PixelWindow& window,
+  bool Place(const suite::Glyph& glyph, double scale, const PixelWindow& window,
              FT_Outline& outline);
 
   FT_Library library_ = nullptr;
@@ -63,4 +62,4 @@ class OutlineRasterizer {
   std::vector<short> contourEnds_;
 };
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_RASTER_H

@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-namespace review {
-
 namespace {
 
 constexpr int kMostPieces = 64;  // of a curve; only curves of thousands of pixels need more
 
-OutlinePoint between(const OutlinePoint& a, const OutlinePoint& b) {
+OutlinePoint Between(const OutlinePoint& a, const OutlinePoint& b) {
   return {(a.x + b.x) / 2, (a.y + b.y) / 2, true};
 }
 
 // A contour's points with the implied on-curve points halfway between two
 // off-curve ones written out, starting on the curve; empty when no point is
 // on it.
-std::vector<OutlinePoint> explicitPoints(const suite::Contour& contour, double scale) {
+std::vector<OutlinePoint> ExplicitPoints(const suite::Contour& contour, double scale) {
   std::vector<OutlinePoint> points;
   const size_t n = contour.size();
   for (size_t i = 0; i < n; ++i) {
@@ -24,7 +22,7 @@ std::vector<OutlinePoint> explicitPoints(const suite::Contour& contour, double s
     const suite::Point& next = contour[(i + 1) % n];
     points.push_back({p.x * scale, p.y * scale, p.onCurve});
     if (!p.onCurve && !next.onCurve && n > 1)
-      points.push_back(between(points.back(), {next.x * scale, next.y * scale, false}));
+      points.push_back(Between(points.back(), {next.x * scale, next.y * scale, false}));
   }
   const auto on =
       std::find_if(points.begin(), points.end(), [](const OutlinePoint& p) { return p.onCurve; });
@@ -37,11 +35,11 @@ std::vector<OutlinePoint> explicitPoints(const suite::Contour& contour, double s
 // that stray less than flatness from it.
 }  // namespace
 
-std::vector<OutlineSegment> flattenedOutline(const suite::Glyph& glyph, double scale,
+std::vector<OutlineSegment> FlattenedOutline(const suite::Glyph& glyph, double scale,
                                              double flatness) {
   std::vector<OutlineSegment> segments;
   for (const suite::Contour& contour : glyph.contours) {
-    const std::vector<OutlinePoint> points = explicitPoints(contour, scale);
+    const std::vector<OutlinePoint> points = ExplicitPoints(contour, scale);
     for (size_t i = 0; i < points.size();) {
       const OutlinePoint& from = points[i];
       if (points[(i + 1) % points.size()].onCurve) {
@@ -71,12 +69,10 @@ std::vector<OutlineSegment> flattenedOutline(const suite::Glyph& glyph, double s
   return segments;
 }
 
-double distanceToSegment(const OutlinePoint& p, const OutlineSegment& s) {
+double DistanceToSegment(const OutlinePoint& p, const OutlineSegment& s) {
   const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
   const double length = dx * dx + dy * dy;
   double t = length > 0 ? ((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / length : 0;
   t = std::clamp(t, 0.0, 1.0);
   return std::hypot(p.x - (s.from.x + t * dx), p.y - (s.from.y + t * dy));
 }
-
-}  // namespace review

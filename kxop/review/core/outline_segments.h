@@ -1,10 +1,9 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_SEGMENTS_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_SEGMENTS_H
 
 #include <vector>
 
 #include "glyph_set.h"
-
-namespace review {
 
 struct OutlinePoint {
   double x = 0;
@@ -20,10 +19,10 @@ struct OutlineSegment {
 // The contours of a glyph scaled by `scale` as straight segments, each
 // quadratic piece cut into pieces that stray less than `flatness` (in the
 // scaled units) from it.
-std::vector<OutlineSegment> flattenedOutline(const suite::Glyph& glyph, double scale,
+std::vector<OutlineSegment> FlattenedOutline(const suite::Glyph& glyph, double scale,
                                              double flatness);
 
 // The shortest distance from a point to a segment.
-double distanceToSegment(const OutlinePoint& p, const OutlineSegment& s);
+double DistanceToSegment(const OutlinePoint& p, const OutlineSegment& s);
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_SEGMENTS_H

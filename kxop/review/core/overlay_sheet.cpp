@@ -9,8 +9,6 @@
 #include "code_list_file.h"
 #include "png_stream.h"
 
-namespace review {
-
 namespace {
 
 constexpr uint8_t kGridGrey = 200;
@@ -25,7 +23,7 @@ struct Band {
   std::vector<uint8_t> rgb;
 
   Band(int w, int h) : width(w), height(h), rgb(static_cast<size_t>(w) * h * 3, 255) {}
-  uint8_t* at(int x, int y) { return rgb.data() + (static_cast<size_t>(y) * width + x) * 3; }
+  uint8_t* At(int x, int y) { return rgb.data() + (static_cast<size_t>(y) * width + x) * 3; }
 };
 
 // Sets text in one font at one size with FreeType, each character's
@@ -41,9 +39,9 @@ class LabelWriter {
     face_.reset(face);
     if (FT_Set_Pixel_Sizes(face_.get(), 0, static_cast<FT_UInt>(pixels)) != 0) face_.reset();
   }
-  bool ok() const { return face_ != nullptr; }
+  bool Ok() const { return face_ != nullptr; }
 
-  int width(const std::string& text) {
+  int Width(const std::string& text) {
     int width = 0;
     for (char c : text) {
       if (FT_Load_Char(face_.get(), static_cast<unsigned char>(c), FT_LOAD_DEFAULT) == 0) {
@@ -54,7 +52,7 @@ class LabelWriter {
   }
 
   // The text with its baseline at y, starting at x.
-  void draw(Band& band, const std::string& text, int x, int y, const uint8_t colour[3]) {
+  void Draw(Band& band, const std::string& text, int x, int y, const uint8_t colour[3]) {
     for (char c : text) {
       if (FT_Load_Char(face_.get(), static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) continue;
       const FT_GlyphSlot slot = face_->glyph;
@@ -65,7 +63,7 @@ class LabelWriter {
           const int py = y - slot->bitmap_top + static_cast<int>(row);
           if (px < 0 || px >= band.width || py < 0 || py >= band.height) continue;
           const int cover = bitmap.buffer[row * bitmap.pitch + column];
-          uint8_t* pixel = band.at(px, py);
+          uint8_t* pixel = band.At(px, py);
           for (int k = 0; k < 3; ++k)
             pixel[k] = static_cast<uint8_t>(pixel[k] + (colour[k] - pixel[k]) * cover / 255);
         }
@@ -92,34 +90,34 @@ const std::pair<const char*, const uint8_t*> kLegend[] = {{"OLD only", kOldOnly}
                                                           {"where they differ", kChangedArea}};
 
 // The legend's words in their colours, one after the other; returns where it ends.
-int drawLegend(Band* band, const OverlayLayout& layout, LabelWriter& labels) {
-  const int baseline = layout.margin() + layout.labelHeight() * 3 / 4;
-  int x = layout.margin();
+int DrawLegend(Band* band, const OverlayLayout& layout, LabelWriter& labels) {
+  const int baseline = layout.Margin() + layout.LabelHeight() * 3 / 4;
+  int x = layout.Margin();
   for (const auto& [text, colour] : kLegend) {
-    if (band != nullptr) labels.draw(*band, text, x, baseline, colour);
-    x += labels.width(text) + layout.margin();
+    if (band != nullptr) labels.Draw(*band, text, x, baseline, colour);
+    x += labels.Width(text) + layout.Margin();
   }
   return x;
 }
 
 // Cell frames: a grey line along the top and left of every cell of the row,
 // and closing lines right and below.
-void drawFrames(Band& band, const OverlayLayout& layout, size_t cellsInRow) {
-  const int left = layout.margin();
-  const int right = left + static_cast<int>(cellsInRow) * layout.cellWidth();
+void DrawFrames(Band& band, const OverlayLayout& layout, size_t cellsInRow) {
+  const int left = layout.Margin();
+  const int right = left + static_cast<int>(cellsInRow) * layout.CellWidth();
   for (int x = left; x <= right && x < band.width; ++x) {
-    for (int y : {0, band.height - 1}) std::fill_n(band.at(x, y), 3, kGridGrey);
+    for (int y : {0, band.height - 1}) std::fill_n(band.At(x, y), 3, kGridGrey);
   }
   for (size_t i = 0; i <= cellsInRow; ++i) {
-    const int x = left + static_cast<int>(i) * layout.cellWidth();
+    const int x = left + static_cast<int>(i) * layout.CellWidth();
     for (int y = 0; y < band.height && x < band.width; ++y)
-      std::fill_n(band.at(x, y), 3, kGridGrey);
+      std::fill_n(band.At(x, y), 3, kGridGrey);
   }
 }
 
 // A frame a few pixels outside the area where the drawings at the proofing
 // size differ, scaled to the cell.
-void drawChangedArea(Band& band, int left, const PixelWindow& window, const PixelWindow& area,
+void DrawChangedArea(Band& band, int left, const PixelWindow& window, const PixelWindow& area,
                      double scale) {
   constexpr int kPadding = 3;
   const auto cellX = [&](double x) {
@@ -130,31 +128,31 @@ void drawChangedArea(Band& band, int left, const PixelWindow& window, const Pixe
   };
   const int x0 = std::max(left, cellX(area.left) - kPadding);
   const int x1 =
-      std::min(left + static_cast<int>(window.width) - 1, cellX(area.right()) + kPadding);
+      std::min(left + static_cast<int>(window.width) - 1, cellX(area.Right()) + kPadding);
   const int y0 = std::max(0, cellY(area.top) - kPadding);
-  const int y1 = std::min(static_cast<int>(window.height) - 1, cellY(area.bottom()) + kPadding);
+  const int y1 = std::min(static_cast<int>(window.height) - 1, cellY(area.Bottom()) + kPadding);
   for (int x = x0; x <= x1; ++x) {
-    for (int y : {y0, y1}) std::copy_n(kChangedArea, 3, band.at(x, y));
+    for (int y : {y0, y1}) std::copy_n(kChangedArea, 3, band.At(x, y));
   }
   for (int y = y0; y <= y1; ++y) {
-    for (int x : {x0, x1}) std::copy_n(kChangedArea, 3, band.at(x, y));
+    for (int x : {x0, x1}) std::copy_n(kChangedArea, 3, band.At(x, y));
   }
 }
 
-void drawCell(Band& band, int left, const ChangedGlyph& glyph, const Comparison& comparison,
+void DrawCell(Band& band, int left, const ChangedGlyph& glyph, const Comparison& comparison,
               const OverlayLayout& layout, OutlineRasterizer& rasterizer, LabelWriter& labels) {
   const int em = layout.pixelsPerEm;
-  const PixelWindow window{-layout.margin(), std::lround(kAscent * em) + layout.margin(),
-                           layout.cellWidth(), em + 2 * layout.margin()};
+  const PixelWindow window{-layout.Margin(), std::lround(kAscent * em) + layout.Margin(),
+                           layout.CellWidth(), em + 2 * layout.Margin()};
   Canvas before, after;
-  rasterizer.render(glyph.before, static_cast<double>(em) / comparison.beforeEm, window, before);
-  rasterizer.render(glyph.after, static_cast<double>(em) / comparison.afterEm, window, after);
+  rasterizer.Render(glyph.before, static_cast<double>(em) / comparison.beforeEm, window, before);
+  rasterizer.Render(glyph.after, static_cast<double>(em) / comparison.afterEm, window, after);
   for (long y = 0; y < window.height; ++y) {
     for (long x = 0; x < window.width; ++x) {
       const size_t i = static_cast<size_t>(y * window.width + x);
       const int o = before.coverage[i];
       const int n = after.coverage[i];
-      uint8_t* pixel = band.at(left + static_cast<int>(x), static_cast<int>(y));
+      uint8_t* pixel = band.At(left + static_cast<int>(x), static_cast<int>(y));
       // Each glyph takes away what the other's colour keeps.
       pixel[0] = static_cast<uint8_t>(255 - n);
       pixel[1] = static_cast<uint8_t>(255 - std::max(o, n));
@@ -162,34 +160,34 @@ void drawCell(Band& band, int left, const ChangedGlyph& glyph, const Comparison&
     }
   }
   if (glyph.difference.pixels > 0 && comparison.pixelsPerEm > 0) {
-    drawChangedArea(band, left, window, glyph.difference.area,
+    DrawChangedArea(band, left, window, glyph.difference.area,
                     static_cast<double>(em) / comparison.pixelsPerEm);
   }
-  const std::string code = hexCode(glyph.code);
-  const int baseline = static_cast<int>(window.height) + layout.labelHeight() * 3 / 4;
-  labels.draw(band, code, left + (layout.cellWidth() - labels.width(code)) / 2, baseline, kBlack);
+  const std::string code = HexCode(glyph.code);
+  const int baseline = static_cast<int>(window.height) + layout.LabelHeight() * 3 / 4;
+  labels.Draw(band, code, left + (layout.CellWidth() - labels.Width(code)) / 2, baseline, kBlack);
 }
 
 }  // namespace
 
-int OverlayLayout::width(size_t cells) const {
-  return 2 * margin() + static_cast<int>(std::min<size_t>(cells, columns)) * cellWidth() + 1;
+int OverlayLayout::Width(size_t cells) const {
+  return 2 * Margin() + static_cast<int>(std::min<size_t>(cells, columns)) * CellWidth() + 1;
 }
 
-int OverlayLayout::height(size_t cells) const {
+int OverlayLayout::Height(size_t cells) const {
   const size_t rows = (cells + columns - 1) / columns;
-  return headerHeight() + static_cast<int>(rows) * cellHeight() + margin();
+  return HeaderHeight() + static_cast<int>(rows) * CellHeight() + Margin();
 }
 
-int OverlayLayout::cellLeft(size_t i) const {
-  return margin() + static_cast<int>(i % columns) * cellWidth();
+int OverlayLayout::CellLeft(size_t i) const {
+  return Margin() + static_cast<int>(i % columns) * CellWidth();
 }
 
-int OverlayLayout::cellTop(size_t i) const {
-  return headerHeight() + static_cast<int>(i / columns) * cellHeight();
+int OverlayLayout::CellTop(size_t i) const {
+  return HeaderHeight() + static_cast<int>(i / columns) * CellHeight();
 }
 
-bool writeOverlaySheet(const std::filesystem::path& png, const Comparison& comparison,
+bool WriteOverlaySheet(const std::filesystem::path& png, const Comparison& comparison,
                        const std::filesystem::path& labelFont, const OverlayLayout& layout,
                        std::string& error) {
   const size_t cells = comparison.changed.size();
@@ -197,34 +195,34 @@ bool writeOverlaySheet(const std::filesystem::path& png, const Comparison& compa
     error = "no changed glyph to draw";
     return false;
   }
-  LabelWriter labels(labelFont, layout.labelHeight() * 3 / 4);
-  if (!labels.ok()) {
+  LabelWriter labels(labelFont, layout.LabelHeight() * 3 / 4);
+  if (!labels.Ok()) {
     error = "cannot open the label font " + labelFont.string();
     return false;
   }
   // At least as wide as the legend.
-  const int width = std::max(layout.width(cells), drawLegend(nullptr, layout, labels));
+  const int width = std::max(layout.Width(cells), DrawLegend(nullptr, layout, labels));
   bool written = false;
   {
     PngStream stream(png, static_cast<uint32_t>(width),
-                     static_cast<uint32_t>(layout.height(cells)));
-    Band header(width, layout.headerHeight());
-    drawLegend(&header, layout, labels);
-    written = stream.write(header.rgb.data(), static_cast<uint32_t>(header.height));
+                     static_cast<uint32_t>(layout.Height(cells)));
+    Band header(width, layout.HeaderHeight());
+    DrawLegend(&header, layout, labels);
+    written = stream.Write(header.rgb.data(), static_cast<uint32_t>(header.height));
     OutlineRasterizer rasterizer;
     for (size_t first = 0; first < cells && written; first += layout.columns) {
       const size_t inRow = std::min<size_t>(layout.columns, cells - first);
-      Band band(width, layout.cellHeight());
+      Band band(width, layout.CellHeight());
       for (size_t k = 0; k < inRow; ++k) {
-        drawCell(band, layout.cellLeft(first + k), comparison.changed[first + k], comparison,
+        DrawCell(band, layout.CellLeft(first + k), comparison.changed[first + k], comparison,
                  layout, rasterizer, labels);
       }
-      drawFrames(band, layout, inRow);
-      written = stream.write(band.rgb.data(), static_cast<uint32_t>(band.height));
+      DrawFrames(band, layout, inRow);
+      written = stream.Write(band.rgb.data(), static_cast<uint32_t>(band.height));
     }
-    Band footer(width, layout.margin());
-    written = written && stream.write(footer.rgb.data(), static_cast<uint32_t>(footer.height)) &&
-              stream.finish();
+    Band footer(width, layout.Margin());
+    written = written && stream.Write(footer.rgb.data(), static_cast<uint32_t>(footer.height)) &&
+              stream.Finish();
   }
   if (!written) {
     std::error_code ignored;
@@ -233,5 +231,3 @@ bool writeOverlaySheet(const std::filesystem::path& png, const Comparison& compa
   if (!written) error = "cannot write " + png.string();
   return written;
 }
-
-}  // namespace review

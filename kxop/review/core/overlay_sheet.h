@@ -1,11 +1,10 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_OVERLAY_SHEET_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_OVERLAY_SHEET_H
 
 #include <filesystem>
 #include <string>
 
 #include "glyph_comparison.h"
-
-namespace review {
 
 // The geometry of a contact sheet of changed glyphs: a line naming the
 // colours, then cells in rows of `columns`, each a glyph's em square with a
@@ -14,17 +13,17 @@ struct OverlayLayout {
   int pixelsPerEm = 160;
   int columns = 10;
 
-  int margin() const { return pixelsPerEm / 8; }
-  int labelHeight() const { return pixelsPerEm / 5; }
-  int cellWidth() const { return pixelsPerEm + 2 * margin(); }
-  int cellHeight() const { return pixelsPerEm + 2 * margin() + labelHeight(); }
-  int headerHeight() const { return labelHeight() + margin(); }
+  int Margin() const { return pixelsPerEm / 8; }
+  int LabelHeight() const { return pixelsPerEm / 5; }
+  int CellWidth() const { return pixelsPerEm + 2 * Margin(); }
+  int CellHeight() const { return pixelsPerEm + 2 * Margin() + LabelHeight(); }
+  int HeaderHeight() const { return LabelHeight() + Margin(); }
   // Of a sheet of `cells` cells; the sheet is wider where its legend is.
-  int width(size_t cells) const;
-  int height(size_t cells) const;
+  int Width(size_t cells) const;
+  int Height(size_t cells) const;
   // The top left corner of cell i.
-  int cellLeft(size_t i) const;
-  int cellTop(size_t i) const;
+  int CellLeft(size_t i) const;
+  int CellTop(size_t i) const;
 };
 
 // The colours: red where only the old glyph inks, blue where only the new
@@ -39,8 +38,8 @@ constexpr uint8_t kChangedArea[3] = {0, 160, 0};
 // origins, both scaled to the layout's em. Codes are set in labelFont.
 // False, with the reason in error, when there is no changed glyph, the
 // label font cannot be opened or the file cannot be written.
-bool writeOverlaySheet(const std::filesystem::path& png, const Comparison& comparison,
+bool WriteOverlaySheet(const std::filesystem::path& png, const Comparison& comparison,
                        const std::filesystem::path& labelFont, const OverlayLayout& layout,
                        std::string& error);
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_OVERLAY_SHEET_H

@@ -1,7 +1,5 @@
 #include "png_stream.h"
 
-namespace review {
-
 // libpng reports errors by longjmp to the setjmp of the call that failed;
 // no C++ object with a destructor lives in between.
 
@@ -29,7 +27,7 @@ PngStream::~PngStream() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-bool PngStream::write(const uint8_t* rgb, uint32_t rows) {
+bool PngStream::Write(const uint8_t* rgb, uint32_t rows) {
   if (failed_ || rows > rowsLeft_) {
     failed_ = true;
     return false;
@@ -44,7 +42,7 @@ bool PngStream::write(const uint8_t* rgb, uint32_t rows) {
   return true;
 }
 
-bool PngStream::finish() {
+bool PngStream::Finish() {
   if (failed_ || finished_ || rowsLeft_ != 0) return false;
   if (setjmp(png_jmpbuf(png_))) {
     failed_ = true;
@@ -56,5 +54,3 @@ bool PngStream::finish() {
   file_ = nullptr;
   return closed;
 }
-
-}  // namespace review

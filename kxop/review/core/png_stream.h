@@ -1,4 +1,5 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_CORE_PNG_STREAM_H
+#define OUTPUT_PRINT_KXOP_REVIEW_CORE_PNG_STREAM_H
 
 #include <png.h>
 
@@ -6,23 +7,21 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace review {
-
 // An RGB PNG file written row by row, so that a tall picture never has to
 // be whole in memory.
 class PngStream {
  public:
-  // Opens the file and writes the header; ok() says whether that worked.
+  // Opens the file and writes the header; Ok() says whether that worked.
   PngStream(const std::filesystem::path& path, uint32_t width, uint32_t height);
   ~PngStream();
   PngStream(const PngStream&) = delete;
   PngStream& operator=(const PngStream&) = delete;
 
-  bool ok() const { return !failed_; }
+  bool Ok() const { return !failed_; }
   // `rows` rows of width * 3 bytes each, red, green, blue.
-  bool write(const uint8_t* rgb, uint32_t rows);
+  bool Write(const uint8_t* rgb, uint32_t rows);
   // Ends the file after all `height` rows; false when anything failed.
-  bool finish();
+  bool Finish();
 
  private:
   FILE* file_ = nullptr;
@@ -34,4 +33,4 @@ class PngStream {
   bool finished_ = false;
 };
 
-}  // namespace review
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_PNG_STREAM_H

@@ -4,9 +4,7 @@
 
 #include "byte_io.h"
 
-namespace review {
-
-std::optional<VerticalOrigins> VerticalOrigins::parse(const std::vector<uint8_t>& table) {
+std::optional<VerticalOrigins> VerticalOrigins::Parse(const std::vector<uint8_t>& table) {
   suite::ByteReader reader(table);
   const uint16_t major = reader.u16();
   const uint16_t minor = reader.u16();
@@ -25,11 +23,9 @@ std::optional<VerticalOrigins> VerticalOrigins::parse(const std::vector<uint8_t>
   return origins;
 }
 
-int VerticalOrigins::originOf(uint16_t glyph) const {
+int VerticalOrigins::OriginOf(uint16_t glyph) const {
   const auto found = std::lower_bound(
       origins_.begin(), origins_.end(), glyph,
       [](const std::pair<uint16_t, int16_t>& a, uint16_t g) { return a.first < g; });
   return found != origins_.end() && found->first == glyph ? found->second : defaultOrigin_;
 }
-
-}  // namespace review

@@ -5,15 +5,13 @@
 
 #include "byte_io.h"
 
-namespace review {
-
 namespace {
 
 constexpr uint16_t kSingleSubstitution = 1;
 constexpr uint16_t kExtension = 7;
 
 // A reader at offset from the table's start; failed when it lies outside.
-suite::ByteReader at(const std::vector<uint8_t>& table, size_t offset) {
+suite::ByteReader At(const std::vector<uint8_t>& table, size_t offset) {
   suite::ByteReader reader(table);
   reader.seek(offset);
   return reader;
@@ -23,8 +21,8 @@ suite::ByteReader at(const std::vector<uint8_t>& table, size_t offset) {
 constexpr size_t kMostCovered = 65536;
 
 // The glyphs a coverage table lists, in coverage order.
-std::vector<uint16_t> coverage(const std::vector<uint8_t>& table, size_t offset) {
-  suite::ByteReader reader = at(table, offset);
+std::vector<uint16_t> CoveredGlyphs(const std::vector<uint8_t>& table, size_t offset) {
+  suite::ByteReader reader = At(table, offset);
   std::vector<uint16_t> glyphs;
   const uint16_t format = reader.u16();
   const uint16_t count = reader.u16();
@@ -44,11 +42,11 @@ std::vector<uint16_t> coverage(const std::vector<uint8_t>& table, size_t offset)
 }
 
 // One single substitution subtable into substitutes, where a glyph has none yet.
-void addSingle(const std::vector<uint8_t>& table, size_t offset,
+void AddSingle(const std::vector<uint8_t>& table, size_t offset,
                std::map<uint16_t, uint16_t>& substitutes) {
-  suite::ByteReader reader = at(table, offset);
+  suite::ByteReader reader = At(table, offset);
   const uint16_t format = reader.u16();
-  const std::vector<uint16_t> glyphs = coverage(table, offset + reader.u16());
+  const std::vector<uint16_t> glyphs = CoveredGlyphs(table, offset + reader.u16());
   if (format == 1) {
     const int16_t delta = reader.i16();
     if (reader.failed()) return;
@@ -65,15 +63,15 @@ void addSingle(const std::vector<uint8_t>& table, size_t offset,
 }
 
 // The lookups the vert and vrt2 features name, ascending.
-std::set<uint16_t> verticalLookups(const std::vector<uint8_t>& table, size_t featureList) {
+std::set<uint16_t> VerticalLookups(const std::vector<uint8_t>& table, size_t featureList) {
   std::set<uint16_t> lookups;
-  suite::ByteReader reader = at(table, featureList);
+  suite::ByteReader reader = At(table, featureList);
   const uint16_t count = reader.u16();
   for (uint16_t i = 0; i < count && !reader.failed(); ++i) {
     const uint32_t tag = reader.u32();
     const uint16_t offset = reader.u16();
     if (reader.failed() || (tag != 0x76657274 && tag != 0x76727432)) continue;  // vert, vrt2
-    suite::ByteReader feature = at(table, featureList + offset);
+    suite::ByteReader feature = At(table, featureList + offset);
     feature.u16();  // feature parameters
     const uint16_t indices = feature.u16();
     for (uint16_t j = 0; j < indices; ++j) {
@@ -87,7 +85,7 @@ std::set<uint16_t> verticalLookups(const std::vector<uint8_t>& table, size_t fea
 
 }  // namespace
 
-std::map<uint16_t, uint16_t> verticalSubstitutions(const std::vector<uint8_t>& gsub) {
+std::map<uint16_t, uint16_t> VerticalSubstitutions(const std::vector<uint8_t>& gsub) {
   std::map<uint16_t, uint16_t> substitutes;
   suite::ByteReader header(gsub);
   const uint16_t major = header.u16();
@@ -96,16 +94,16 @@ std::map<uint16_t, uint16_t> verticalSubstitutions(const std::vector<uint8_t>& g
   const uint16_t featureList = header.u16();
   const uint16_t lookupList = header.u16();
   if (header.failed() || major != 1) return substitutes;
-  suite::ByteReader lookups = at(gsub, lookupList);
+  suite::ByteReader lookups = At(gsub, lookupList);
   const uint16_t lookupCount = lookups.u16();
   std::vector<uint16_t> lookupOffsets;
   for (uint16_t i = 0; i < lookupCount && !lookups.failed(); ++i)
     lookupOffsets.push_back(lookups.u16());
   if (lookups.failed()) return substitutes;
-  for (const uint16_t index : verticalLookups(gsub, featureList)) {
+  for (const uint16_t index : VerticalLookups(gsub, featureList)) {
     if (index >= lookupOffsets.size()) continue;
     const size_t lookup = size_t{lookupList} + lookupOffsets[index];
-    suite::ByteReader reader = at(gsub, lookup);
+    suite::ByteReader reader = At(gsub, lookup);
     const uint16_t type = reader.u16();
     reader.u16();  // flags: marks are no vertical alternates
     const uint16_t subtables = reader.u16();
@@ -113,7 +111,7 @@ std::map<uint16_t, uint16_t> verticalSubstitutions(const std::vector<uint8_t>& g
       size_t subtable = lookup + reader.u16();
       if (reader.failed()) break;
       if (type == kExtension) {
-        suite::ByteReader extension = at(gsub, subtable);
+        suite::ByteReader extension = At(gsub, subtable);
         const uint16_t format = extension.u16();
         const uint16_t extended = extension.u16();
         const uint32_t offset = extension.u32();
@@ -122,10 +120,8 @@ std::map<uint16_t, uint16_t> verticalSubstitutions(const std::vector<uint8_t>& g
       } else if (type != kSingleSubstitution) {
         break;
       }
-      addSingle(gsub, subtable, substitutes);
+      AddSingle(gsub, subtable, substitutes);
     }
   }
   return substitutes;
 }
-
-}  // namespace review

@@ -30,19 +30,19 @@ using suite::Contour;
 using suite::Glyph;
 using suite::Point;
 
-int16_t scaled(int value, double factor) {
+int16_t Scaled(int value, double factor) {
   return static_cast<int16_t>(std::lround(value * factor));
 }
 
-Glyph scaledGlyph(const Glyph& glyph, double factor) {
+Glyph ScaledGlyph(const Glyph& glyph, double factor) {
   Glyph out = glyph;
   for (Contour& contour : out.contours) {
-    for (Point& p : contour) p = {scaled(p.x, factor), scaled(p.y, factor), p.onCurve};
+    for (Point& p : contour) p = {Scaled(p.x, factor), Scaled(p.y, factor), p.onCurve};
   }
   return out;
 }
 
-Glyph startsRotated(const Glyph& glyph) {
+Glyph StartsRotated(const Glyph& glyph) {
   Glyph out = glyph;
   for (Contour& contour : out.contours) {
     auto next =
@@ -52,14 +52,14 @@ Glyph startsRotated(const Glyph& glyph) {
   return out;
 }
 
-Glyph contoursReversedInOrder(const Glyph& glyph) {
+Glyph ContoursReversedInOrder(const Glyph& glyph) {
   Glyph out = glyph;
   std::reverse(out.contours.begin(), out.contours.end());
   return out;
 }
 
 // A point in the middle of every straight line whose middle is a whole unit.
-Glyph straightLinesSplit(const Glyph& glyph) {
+Glyph StraightLinesSplit(const Glyph& glyph) {
   Glyph out = glyph;
   for (Contour& contour : out.contours) {
     Contour split;
@@ -80,7 +80,7 @@ Glyph straightLinesSplit(const Glyph& glyph) {
 // The glyph as a CFF font would hold it (each quadratic an exact cubic, its
 // points rounded to whole units, implied on-curve points too) and as the
 // glyph maker makes it back.
-Glyph throughCubics(const Glyph& glyph) {
+Glyph ThroughCubics(const Glyph& glyph) {
   using glyph_maker::PointF;
   Glyph out = glyph;
   for (Contour& contour : out.contours) {
@@ -117,8 +117,8 @@ Glyph throughCubics(const Glyph& glyph) {
 
 // Every quadratic curve split in two at its middle, exactly: coordinates
 // times four, in an em four times as large.
-Glyph curvesSplitInTwo(const Glyph& glyph) {
-  Glyph out = scaledGlyph(glyph, 4);
+Glyph CurvesSplitInTwo(const Glyph& glyph) {
+  Glyph out = ScaledGlyph(glyph, 4);
   for (Contour& contour : out.contours) {
     Contour split;
     const size_t n = contour.size();
@@ -143,7 +143,7 @@ Glyph curvesSplitInTwo(const Glyph& glyph) {
 
 // The on-curve points a TrueType font leaves implied (exactly or within half
 // a unit between two controls) left out, as a glyph file may hold them.
-Glyph impliedPointsLeftOut(const Glyph& glyph) {
+Glyph ImpliedPointsLeftOut(const Glyph& glyph) {
   Glyph out = glyph;
   for (Contour& contour : out.contours) {
     Contour kept;
@@ -164,8 +164,8 @@ Glyph impliedPointsLeftOut(const Glyph& glyph) {
 
 struct Tally {
   std::vector<int> counts;
-  void add(int pixels) { counts.push_back(pixels); }
-  void print(const char* name) {
+  void Add(int pixels) { counts.push_back(pixels); }
+  void Print(const char* name) {
     std::sort(counts.begin(), counts.end());
     const auto at = [&](double q) {
       return counts[std::min(counts.size() - 1, size_t(q * counts.size()))];
@@ -187,10 +187,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: threshold_survey FONT [PIXELS_PER_EM] [GLYPHS] [EM]\n");
     return 2;
   }
-  const int ppem = argc > 2 ? std::atoi(argv[2]) : review::kProofingPixelsPerEm;
+  const int ppem = argc > 2 ? std::atoi(argv[2]) : kProofingPixelsPerEm;
   const size_t wanted = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 100;
   std::string error;
-  const std::optional<review::GlyphVersion> version = review::GlyphVersion::open(argv[1], 0, error);
+  const std::optional<GlyphVersion> version = GlyphVersion::Open(argv[1], 0, error);
   if (!version) {
     std::fprintf(stderr, "threshold_survey: %s\n", error.c_str());
     return 1;
@@ -200,28 +200,28 @@ int main(int argc, char** argv) {
   const double toEm = static_cast<double>(em) / version->unitsPerEm();
   std::vector<Glyph> glyphs;
   // GB 2312's hanzi, or for a font without them its own codes.
-  std::vector<uint32_t> codes = review::builtInRepertoire("gb2312")->codes;
-  if (review::coverageOf(version->codes(), codes).mapped == 0) codes = version->codes();
+  std::vector<uint32_t> codes = BuiltInRepertoire("gb2312")->codes;
+  if (CoverageOf(version->codes(), codes).mapped == 0) codes = version->codes();
   for (uint32_t code : codes) {
     Glyph glyph;
     if (glyphs.size() == wanted) break;
     if (!std::binary_search(version->codes().begin(), version->codes().end(), code)) continue;
-    if (!version->glyph(code, glyph)) glyphs.push_back(scaledGlyph(glyph, toEm));
+    if (!version->GlyphOf(code, glyph)) glyphs.push_back(ScaledGlyph(glyph, toEm));
   }
-  review::OutlineRasterizer rasterizer;
+  OutlineRasterizer rasterizer;
   const auto pixels = [&](const Glyph& a, const Glyph& b, uint16_t bEm = 0, uint16_t aEm = 0) {
-    return review::differingPixels(a, aEm == 0 ? em : aEm, b, bEm == 0 ? em : bEm, ppem, rasterizer)
-        .value_or(review::PixelDifference{-1, {}})
+    return DifferingPixels(a, aEm == 0 ? em : aEm, b, bEm == 0 ? em : bEm, ppem, rasterizer)
+        .value_or(PixelDifference{-1, {}})
         .pixels;
   };
   Tally onCurve, offCurve;
   std::map<std::string, Tally> noise;
   const std::vector<std::pair<const char*, std::function<Glyph(const Glyph&)>>> rewrites{
-      {"contours start elsewhere", startsRotated},
-      {"contours in another order", contoursReversedInOrder},
-      {"straight lines split", straightLinesSplit},
-      {"through CFF cubics (rounded)", throughCubics},
-      {"implied on-curve points left out", impliedPointsLeftOut},
+      {"contours start elsewhere", StartsRotated},
+      {"contours in another order", ContoursReversedInOrder},
+      {"straight lines split", StraightLinesSplit},
+      {"through CFF cubics (rounded)", ThroughCubics},
+      {"implied on-curve points left out", ImpliedPointsLeftOut},
   };
   for (const Glyph& glyph : glyphs) {
     for (size_t c = 0; c < glyph.contours.size(); ++c) {
@@ -230,23 +230,23 @@ int main(int argc, char** argv) {
           Glyph moved = glyph;
           moved.contours[c][p].x = static_cast<int16_t>(moved.contours[c][p].x + dx);
           moved.contours[c][p].y = static_cast<int16_t>(moved.contours[c][p].y + dy);
-          (glyph.contours[c][p].onCurve ? onCurve : offCurve).add(pixels(glyph, moved));
+          (glyph.contours[c][p].onCurve ? onCurve : offCurve).Add(pixels(glyph, moved));
         }
       }
     }
-    for (const auto& [name, rewrite] : rewrites) noise[name].add(pixels(glyph, rewrite(glyph)));
-    noise["curves split in two"].add(
-        pixels(scaledGlyph(glyph, 4), curvesSplitInTwo(glyph), 4 * em, 4 * em));
+    for (const auto& [name, rewrite] : rewrites) noise[name].Add(pixels(glyph, rewrite(glyph)));
+    noise["curves split in two"].Add(
+        pixels(ScaledGlyph(glyph, 4), CurvesSplitInTwo(glyph), 4 * em, 4 * em));
     for (const uint16_t other : {uint16_t(1000), uint16_t(1024), uint16_t(2048)}) {
       if (other == em) continue;
       const std::string name = "em " + std::to_string(other) + " (rounded)";
-      noise[name].add(pixels(glyph, scaledGlyph(glyph, double(other) / em), other));
+      noise[name].Add(pixels(glyph, ScaledGlyph(glyph, double(other) / em), other));
     }
   }
   std::printf("%s: %zu glyphs at %d units per em, drawn at %d pixels per em\n", argv[1],
               glyphs.size(), em, ppem);
-  onCurve.print("on-curve point moved 1 unit");
-  offCurve.print("off-curve point moved 1 unit");
-  for (auto& [name, tally] : noise) tally.print(name.c_str());
+  onCurve.Print("on-curve point moved 1 unit");
+  offCurve.Print("off-curve point moved 1 unit");
+  for (auto& [name, tally] : noise) tally.Print(name.c_str());
   return 0;
 }

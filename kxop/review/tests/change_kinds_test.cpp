@@ -10,10 +10,7 @@
 
 namespace {
 
-using namespace review;
-using namespace review_fixtures;
-
-std::map<uint32_t, const ChangedGlyph*> byCode(const Comparison& comparison) {
+std::map<uint32_t, const ChangedGlyph*> ByCode(const Comparison& comparison) {
   std::map<uint32_t, const ChangedGlyph*> found;
   for (const ChangedGlyph& glyph : comparison.changed) found[glyph.code] = &glyph;
   return found;
@@ -22,7 +19,7 @@ std::map<uint32_t, const ChangedGlyph*> byCode(const Comparison& comparison) {
 // Each edit is told by its kind, with the metrics and the degree it was
 // made with; the same-shape edits and the new glyph order are no change.
 TEST(ChangeKinds, EachEditOfTwoRevisionsIsToldByItsKind) {
-  const Comparison comparison = compareRevisions();
+  const Comparison comparison = CompareRevisions();
   const struct {
     size_t hanzi;
     ChangeKind kind;
@@ -41,10 +38,10 @@ TEST(ChangeKinds, EachEditOfTwoRevisionsIsToldByItsKind) {
       {kTaker, ChangeKind::MovedFrom, 50, 1000, kGiver},
       {kBoth, ChangeKind::OutlineAndMetrics, 19, 20.5, 0},
   };
-  const std::map<uint32_t, const ChangedGlyph*> changed = byCode(comparison);
+  const std::map<uint32_t, const ChangedGlyph*> changed = ByCode(comparison);
   EXPECT_EQ(changed.size(), std::size(cases));
   for (const auto& c : cases) {
-    const auto found = changed.find(hanzi(c.hanzi));
+    const auto found = changed.find(Gb2312Hanzi(c.hanzi));
     ASSERT_NE(found, changed.end()) << "hanzi " << c.hanzi;
     const ChangedGlyph& glyph = *found->second;
     EXPECT_EQ(glyph.kind, c.kind) << "hanzi " << c.hanzi;
@@ -52,20 +49,20 @@ TEST(ChangeKinds, EachEditOfTwoRevisionsIsToldByItsKind) {
     EXPECT_LE(glyph.distance, c.highest) << "hanzi " << c.hanzi;
     EXPECT_EQ(glyph.perMille > 0, c.highest > 0) << "hanzi " << c.hanzi;
     if (c.partner != 0) {
-      EXPECT_EQ(glyph.partner, hanzi(c.partner)) << "hanzi " << c.hanzi;
+      EXPECT_EQ(glyph.partner, Gb2312Hanzi(c.partner)) << "hanzi " << c.hanzi;
     }
   }
 
   // The metrics as the edits made them, old and new.
   const auto metrics = [&](size_t i) {
-    const ChangedGlyph& glyph = *changed.at(hanzi(i));
+    const ChangedGlyph& glyph = *changed.at(Gb2312Hanzi(i));
     return std::pair{glyph.beforeMetrics, glyph.afterMetrics};
   };
   const auto [wideBefore, wideAfter] = metrics(kWider);
   EXPECT_EQ(wideAfter.advance, wideBefore.advance + 40);
   EXPECT_EQ(wideAfter.left, wideBefore.left);
   const auto [shiftBefore, shiftAfter] = metrics(kShifted);
-  EXPECT_EQ(changed.at(hanzi(kShifted))->shift, 30);
+  EXPECT_EQ(changed.at(Gb2312Hanzi(kShifted))->shift, 30);
   EXPECT_EQ(shiftAfter.advance, shiftBefore.advance);
   EXPECT_EQ(shiftAfter.left, shiftBefore.left + 30);
   EXPECT_EQ(shiftAfter.right, shiftBefore.right - 30);
@@ -78,20 +75,22 @@ TEST(ChangeKinds, EachEditOfTwoRevisionsIsToldByItsKind) {
   EXPECT_EQ(bothAfter.advance, bothBefore.advance - 30);
   // Only the edited vertical origin moved.
   for (const auto& [code, glyph] : changed) {
-    if (code != hanzi(kRaised) && glyph->kind != ChangeKind::SwappedWith &&
+    if (code != Gb2312Hanzi(kRaised) && glyph->kind != ChangeKind::SwappedWith &&
         glyph->kind != ChangeKind::MovedFrom) {
       EXPECT_EQ(glyph->beforeMetrics.vertical->origin, glyph->afterMetrics.vertical->origin)
           << std::hex << code;
     }
   }
 
-  EXPECT_EQ(comparison.onlyBefore, (std::vector<uint32_t>{hanzi(kRemovedOne), hanzi(kGiver)}));
-  EXPECT_EQ(comparison.onlyAfter, std::vector<uint32_t>{hanzi(kAddedOne)});
+  EXPECT_EQ(comparison.onlyBefore,
+            (std::vector<uint32_t>{Gb2312Hanzi(kRemovedOne), Gb2312Hanzi(kGiver)}));
+  EXPECT_EQ(comparison.onlyAfter, std::vector<uint32_t>{Gb2312Hanzi(kAddedOne)});
   EXPECT_TRUE(comparison.addedFrom.empty());
-  std::vector<uint32_t> same{hanzi(0), hanzi(kReordered), hanzi(kComposite), hanzi(15)};
+  std::vector<uint32_t> same{Gb2312Hanzi(0), Gb2312Hanzi(kReordered), Gb2312Hanzi(kComposite),
+                             Gb2312Hanzi(15)};
   std::sort(same.begin(), same.end());
   EXPECT_EQ(comparison.unchanged, same);
-  EXPECT_EQ(comparison.drawnAlike, std::vector<uint32_t>{hanzi(kReordered)});
+  EXPECT_EQ(comparison.drawnAlike, std::vector<uint32_t>{Gb2312Hanzi(kReordered)});
   // The glyph order is reversed: every glyph is another one, the same shape.
   EXPECT_EQ(comparison.reencoded, same);
   EXPECT_TRUE(comparison.belowMinChange.empty() && comparison.uncomparable.empty());
@@ -101,18 +100,18 @@ TEST(ChangeKinds, EachEditOfTwoRevisionsIsToldByItsKind) {
 // the rest is told alike.
 TEST(ChangeKinds, AGlyphFileAgainstAFontIsToldAlike) {
   TempDir temp;
-  const GlyphVersion font = openVersion(fixture("revision-1.ttf"));
+  const GlyphVersion font = OpenVersion(FixturePath("revision-1.ttf"));
   std::vector<glyph_maker::CodeRequest> requests;
   for (uint32_t code : font.codes()) requests.push_back({code, code});
-  const glyph_maker::Extraction made =
-      glyph_maker::extractGlyphs(fixture("revision-1.ttf"), requests, suite::GlyphFileFormat::Vecx);
+  const glyph_maker::Extraction made = glyph_maker::extractGlyphs(
+      FixturePath("revision-1.ttf"), requests, suite::GlyphFileFormat::Vecx);
   ASSERT_TRUE(made.set) << made.error;
-  const Comparison fromFile = compareVersions(
-      GlyphVersion::of(*made.set), openVersion(fixture("revision-2.ttf")), CodeSelection());
-  Comparison fromFont = compareRevisions();
+  const Comparison fromFile = CompareVersions(
+      GlyphVersion::Of(*made.set), OpenVersion(FixturePath("revision-2.ttf")), CodeSelection());
+  Comparison fromFont = CompareRevisions();
   std::map<uint32_t, ChangeKind> expected;
   for (const ChangedGlyph& glyph : fromFont.changed)
-    if (glyph.code != hanzi(kRaised)) expected[glyph.code] = glyph.kind;
+    if (glyph.code != Gb2312Hanzi(kRaised)) expected[glyph.code] = glyph.kind;
   std::map<uint32_t, ChangeKind> got;
   for (const ChangedGlyph& glyph : fromFile.changed) got[glyph.code] = glyph.kind;
   EXPECT_EQ(got, expected);
@@ -134,11 +133,11 @@ TEST(ChangeKinds, VerticalOriginsOfTheTableWhenBothVersionsHaveOne) {
       {"origins-2.ttf", "revision-1.ttf", 1, 905, 880},
   };
   for (const auto& c : cases) {
-    const Comparison comparison =
-        compareVersions(openVersion(fixture(c.old)), openVersion(fixture(c.now)), CodeSelection());
+    const Comparison comparison = CompareVersions(OpenVersion(FixturePath(c.old)),
+                                                  OpenVersion(FixturePath(c.now)), CodeSelection());
     ASSERT_EQ(comparison.changed.size(), 1u) << c.old << " " << c.now;
     const ChangedGlyph& glyph = comparison.changed[0];
-    EXPECT_EQ(glyph.code, hanzi(c.hanzi)) << c.old << " " << c.now;
+    EXPECT_EQ(glyph.code, Gb2312Hanzi(c.hanzi)) << c.old << " " << c.now;
     EXPECT_EQ(glyph.kind, ChangeKind::Metrics);
     ASSERT_TRUE(glyph.beforeMetrics.vertical && glyph.afterMetrics.vertical);
     EXPECT_EQ(glyph.beforeMetrics.vertical->origin, c.before) << c.old << " " << c.now;
@@ -159,36 +158,36 @@ TEST(ChangeKinds, SmallChangesLeftOutAndTheLargestFirst) {
       {35, {kOneUnit, kTwentyUnits, kShifted, kContourAdded, kBoth}},
       {45, {kOneUnit, kTwentyUnits, kShifted, kContourAdded, kBoth, kWider}},
   };
-  const size_t everything = compareRevisions().changed.size();
+  const size_t everything = CompareRevisions().changed.size();
   for (const auto& c : cases) {
     ComparisonSettings settings;
     settings.minChange = c.minChange;
-    const Comparison comparison = compareRevisions(settings);
+    const Comparison comparison = CompareRevisions(settings);
     std::vector<uint32_t> left;
-    for (size_t i : c.left) left.push_back(hanzi(i));
+    for (size_t i : c.left) left.push_back(Gb2312Hanzi(i));
     std::sort(left.begin(), left.end());
     EXPECT_EQ(comparison.belowMinChange, left) << c.minChange;
     EXPECT_EQ(comparison.changed.size() + left.size(), everything) << c.minChange;
     for (const ChangedGlyph& glyph : comparison.changed)
-      EXPECT_GE(glyph.size(comparison.beforeEm, comparison.afterEm), c.minChange) << c.minChange;
+      EXPECT_GE(glyph.Size(comparison.beforeEm, comparison.afterEm), c.minChange) << c.minChange;
   }
 
-  Comparison comparison = compareRevisions();
-  orderChanges(comparison, ChangeOrder::Size);
-  const std::map<uint32_t, const ChangedGlyph*> all = byCode(comparison);
+  Comparison comparison = CompareRevisions();
+  OrderChanges(comparison, ChangeOrder::Size);
+  const std::map<uint32_t, const ChangedGlyph*> all = ByCode(comparison);
   for (size_t i = 1; i < comparison.changed.size(); ++i) {
     const ChangedGlyph& a = comparison.changed[i - 1];
     const ChangedGlyph& b = comparison.changed[i];
-    const double sizeA = a.size(comparison.beforeEm, comparison.afterEm);
-    const double sizeB = b.size(comparison.beforeEm, comparison.afterEm);
+    const double sizeA = a.Size(comparison.beforeEm, comparison.afterEm);
+    const double sizeB = b.Size(comparison.beforeEm, comparison.afterEm);
     EXPECT_TRUE(sizeA > sizeB || (sizeA == sizeB && a.code < b.code)) << i;
   }
-  EXPECT_EQ(comparison.changed.back().code, hanzi(kOneUnit));
-  orderChanges(comparison, ChangeOrder::Code);
+  EXPECT_EQ(comparison.changed.back().code, Gb2312Hanzi(kOneUnit));
+  OrderChanges(comparison, ChangeOrder::Code);
   EXPECT_TRUE(
       std::is_sorted(comparison.changed.begin(), comparison.changed.end(),
                      [](const ChangedGlyph& a, const ChangedGlyph& b) { return a.code < b.code; }));
-  EXPECT_EQ(byCode(comparison).size(), all.size());
+  EXPECT_EQ(ByCode(comparison).size(), all.size());
 }
 
 // Moves among glyph files: a glyph that is the old glyph of a code that lost
@@ -204,7 +203,7 @@ TEST(ChangeKinds, MovesAreGlyphsThatLeftTheirCode) {
                   {0x4E03, 1000, {square}},
                   {0x4E04, 1000, {bar}}};
   const Comparison comparison =
-      compareVersions(GlyphVersion::of(before), GlyphVersion::of(after), CodeSelection());
+      CompareVersions(GlyphVersion::Of(before), GlyphVersion::Of(after), CodeSelection());
   ASSERT_EQ(comparison.changed.size(), 1u);
   EXPECT_EQ(comparison.changed[0].code, 0x4E02u);
   EXPECT_EQ(comparison.changed[0].kind, ChangeKind::MovedFrom);

@@ -12,10 +12,7 @@
 
 namespace {
 
-using namespace review;
-using namespace review_fixtures;
-
-std::string codeText(uint32_t code) {
+std::string CodeText(uint32_t code) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X ", code);
   return text;
@@ -25,7 +22,7 @@ struct Segment {
   double x1, y1, x2, y2;
 };
 
-double distanceTo(double x, double y, const Segment& s) {
+double DistanceTo(double x, double y, const Segment& s) {
   const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length = dx * dx + dy * dy;
   const double t =
       length > 0 ? std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / length, 0.0, 1.0) : 0;
@@ -36,9 +33,9 @@ double distanceTo(double x, double y, const Segment& s) {
 // captioned with its kind and degree; in the magnified cell of each outline
 // edit the old outline (dotted) lies visibly apart from the new one.
 TEST(ChangeSheet, CaptionsEveryChangeAndShowsWhereItIsOnPaper) {
-  const Comparison comparison = compareRevisions();
+  const Comparison comparison = CompareRevisions();
   const ChangeSheetLayout layout;
-  const SheetPlot plot = changeSheet(comparison, {880}, {880}, layout);
+  const SheetPlot plot = ChangeSheet(comparison, {880}, {880}, layout);
   struct Row {
     size_t hanzi;
     const char* caption;
@@ -67,9 +64,9 @@ TEST(ChangeSheet, CaptionsEveryChangeAndShowsWhereItIsOnPaper) {
     if (item.call == PlotCall::Page) ++page;
     if (item.call == PlotCall::Text) {
       for (const Row& row : rows)
-        if (item.text.rfind(codeText(hanzi(row.hanzi)) + row.caption, 0) == 0) {
-          found[hanzi(row.hanzi)].first = page * 100000 + static_cast<size_t>(item.y1);
-          tops.push_back({page * 100000.0 + item.y1, hanzi(row.hanzi)});
+        if (item.text.rfind(CodeText(Gb2312Hanzi(row.hanzi)) + row.caption, 0) == 0) {
+          found[Gb2312Hanzi(row.hanzi)].first = page * 100000 + static_cast<size_t>(item.y1);
+          tops.push_back({page * 100000.0 + item.y1, Gb2312Hanzi(row.hanzi)});
         }
     }
     if ((item.call == PlotCall::Line || item.call == PlotCall::Dotted) && !tops.empty()) {
@@ -83,20 +80,20 @@ TEST(ChangeSheet, CaptionsEveryChangeAndShowsWhereItIsOnPaper) {
     }
   }
   for (const Row& row : rows) {
-    const uint32_t code = hanzi(row.hanzi);
-    ASSERT_TRUE(found.count(code)) << codeText(code) << row.caption;
+    const uint32_t code = Gb2312Hanzi(row.hanzi);
+    ASSERT_TRUE(found.count(code)) << CodeText(code) << row.caption;
     if (row.apartMm == 0) continue;
     const auto& [solid, dotted] = found[code].second;
-    ASSERT_FALSE(solid.empty() || dotted.empty()) << codeText(code);
+    ASSERT_FALSE(solid.empty() || dotted.empty()) << CodeText(code);
     double apart = 0;
     for (const Segment& d : dotted)
       for (int k = 0; k <= 10; ++k) {
         const double x = d.x1 + (d.x2 - d.x1) * k / 10, y = d.y1 + (d.y2 - d.y1) * k / 10;
         double nearest = 1e9;
-        for (const Segment& s : solid) nearest = std::min(nearest, distanceTo(x, y, s));
+        for (const Segment& s : solid) nearest = std::min(nearest, DistanceTo(x, y, s));
         apart = std::max(apart, nearest);
       }
-    EXPECT_GE(apart / 600 * 25.4, row.apartMm) << codeText(code) << "apart " << apart;
+    EXPECT_GE(apart / 600 * 25.4, row.apartMm) << CodeText(code) << "apart " << apart;
   }
   size_t rowCount = comparison.changed.size() + comparison.added.size() + comparison.removed.size();
   EXPECT_EQ(rowCount, std::size(rows));
@@ -104,10 +101,10 @@ TEST(ChangeSheet, CaptionsEveryChangeAndShowsWhereItIsOnPaper) {
 
 // Past the rows a sheet holds, the last page says how many more there are.
 TEST(ChangeSheet, CountsTheRowsItLeavesOut) {
-  const Comparison comparison = compareRevisions();
+  const Comparison comparison = CompareRevisions();
   ChangeSheetLayout layout;
   layout.mostRows = 4;
-  const SheetPlot plot = changeSheet(comparison, {880}, {880}, layout);
+  const SheetPlot plot = ChangeSheet(comparison, {880}, {880}, layout);
   const auto last = std::find_if(plot.items.rbegin(), plot.items.rend(),
                                  [](const PlotItem& item) { return item.call == PlotCall::Text; });
   ASSERT_NE(last, plot.items.rend());

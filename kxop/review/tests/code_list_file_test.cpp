@@ -20,7 +20,7 @@ TEST(CodeListFile, JobsReadBackWhatIsWritten) {
   };
   for (const std::vector<uint32_t>& codes : lists) {
     ClearMemoryMachine();
-    const std::string text = review::codeListText(codes);
+    const std::string text = CodeListText(codes);
     PutMemoryFile(Directories().input + u"changed.txt", text);
     CodeList read;
     EXPECT_EQ(ReadCodeList(Directories().input + u"changed.txt", read),
@@ -29,8 +29,8 @@ TEST(CodeListFile, JobsReadBackWhatIsWritten) {
     EXPECT_EQ(read, codes) << text;
   }
   ClearMemoryMachine();
-  EXPECT_EQ(review::codeListText({0x41, 0x20000}), "0041\r\n20000\r\n");
-  EXPECT_EQ(review::codeListText({}), "");
+  EXPECT_EQ(CodeListText({0x41, 0x20000}), "0041\r\n20000\r\n");
+  EXPECT_EQ(CodeListText({}), "");
 }
 
 TEST(CodeListFile, ReadsEveryFormAJobReads) {
@@ -47,12 +47,12 @@ TEST(CodeListFile, ReadsEveryFormAJobReads) {
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(suite::writeFileBytes(path, std::vector<uint8_t>(c.bytes.begin(), c.bytes.end())));
-    EXPECT_EQ(review::readCodeListFile(path), c.codes) << c.bytes;
+    EXPECT_EQ(ReadCodeListFile(path), c.codes) << c.bytes;
   }
-  ASSERT_TRUE(review::writeCodeListFile(path, {0x20000, 0x4E00}));
-  EXPECT_EQ(review::readCodeListFile(path), (std::vector<uint32_t>{0x20000, 0x4E00}));
+  ASSERT_TRUE(WriteCodeListFile(path, {0x20000, 0x4E00}));
+  EXPECT_EQ(ReadCodeListFile(path), (std::vector<uint32_t>{0x20000, 0x4E00}));
   std::filesystem::remove(path);
-  EXPECT_FALSE(review::readCodeListFile(path));
+  EXPECT_FALSE(ReadCodeListFile(path));
 }
 
 }  // namespace

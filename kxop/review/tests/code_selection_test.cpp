@@ -4,8 +4,6 @@
 
 namespace {
 
-using review::CodeSelection;
-
 // The glyph maker's own code arguments, one argument.
 TEST(CodeSelection, RangesAllAndWhatIsRefused) {
   const struct {
@@ -31,24 +29,24 @@ TEST(CodeSelection, RangesAllAndWhatIsRefused) {
   };
   for (const auto& c : cases) {
     std::string error;
-    const std::optional<CodeSelection> selection = CodeSelection::parse(c.text, error);
+    const std::optional<CodeSelection> selection = CodeSelection::Parse(c.text, error);
     EXPECT_EQ(error, c.error) << c.text;
     ASSERT_EQ(selection.has_value(), std::string(c.error).empty()) << c.text;
     if (!selection) continue;
     for (uint32_t code : c.inside)
-      EXPECT_TRUE(selection->contains(code)) << c.text << ' ' << std::hex << code;
+      EXPECT_TRUE(selection->Contains(code)) << c.text << ' ' << std::hex << code;
     for (uint32_t code : c.outside)
-      EXPECT_FALSE(selection->contains(code)) << c.text << ' ' << std::hex << code;
+      EXPECT_FALSE(selection->Contains(code)) << c.text << ' ' << std::hex << code;
   }
 }
 
 TEST(CodeSelection, OfCodesHoldsExactlyThem) {
-  const CodeSelection selection = CodeSelection::of({0x6587, 0x4E2D, 0x4E2E, 0x4E2D});
+  const CodeSelection selection = CodeSelection::Of({0x6587, 0x4E2D, 0x4E2E, 0x4E2D});
   for (uint32_t code : {0x4E2D, 0x4E2E, 0x6587})
-    EXPECT_TRUE(selection.contains(code)) << std::hex << code;
+    EXPECT_TRUE(selection.Contains(code)) << std::hex << code;
   for (uint32_t code : {0x4E2C, 0x4E2F, 0x6586, 0x6588, 0})
-    EXPECT_FALSE(selection.contains(code)) << std::hex << code;
-  EXPECT_FALSE(CodeSelection::of({}).contains(0x4E00));
+    EXPECT_FALSE(selection.Contains(code)) << std::hex << code;
+  EXPECT_FALSE(CodeSelection::Of({}).Contains(0x4E00));
 }
 
 }  // namespace

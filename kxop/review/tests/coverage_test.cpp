@@ -12,9 +12,6 @@
 
 namespace {
 
-using namespace review;
-using namespace review_fixtures;
-
 // The repertoires are the library sheet's own tables.
 TEST(Coverage, TheBuiltInRepertoiresAreTheLibrarySheets) {
   const struct {
@@ -23,22 +20,22 @@ TEST(Coverage, TheBuiltInRepertoiresAreTheLibrarySheets) {
     size_t size;
   } cases[] = {{"gb2312", 0, 6763}, {"7016", 1, 7016}, {"7075", 2, 7075}};
   for (const auto& c : cases) {
-    const Repertoire* repertoire = builtInRepertoire(c.name);
+    const Repertoire* repertoire = BuiltInRepertoire(c.name);
     ASSERT_NE(repertoire, nullptr) << c.name;
     EXPECT_EQ(repertoire->codes, LibraryRepertoire(c.type)) << c.name;
     EXPECT_EQ(repertoire->codes.size(), c.size) << c.name;
   }
-  EXPECT_EQ(builtInRepertoire("gb18030"), nullptr);
-  EXPECT_EQ(builtInRepertoires().size(), 3u);
+  EXPECT_EQ(BuiltInRepertoire("gb18030"), nullptr);
+  EXPECT_EQ(BuiltInRepertoires().size(), 3u);
 }
 
 // A font made (with our own font writer) of the GB 2312 hanzi but three,
 // with one code beyond GB 2312 that the extended repertoires hold.
 TEST(Coverage, CountsAFontWithKnownGaps) {
   TempDir temp;
-  const std::vector<uint32_t>& gb2312 = builtInRepertoire("gb2312")->codes;
+  const std::vector<uint32_t>& gb2312 = BuiltInRepertoire("gb2312")->codes;
   const std::vector<uint32_t> gaps{gb2312.front(), gb2312[3000], gb2312.back()};
-  const std::vector<uint32_t>& extended = builtInRepertoire("7075")->codes;
+  const std::vector<uint32_t>& extended = BuiltInRepertoire("7075")->codes;
   const uint32_t beyond = extended.back();  // the last hanzi beyond GB 2312
   ASSERT_EQ(std::count(gb2312.begin(), gb2312.end(), beyond), 0);
   suite::GlyphSet set;
@@ -49,19 +46,19 @@ TEST(Coverage, CountsAFontWithKnownGaps) {
   set.glyphs.push_back({beyond, 1000, {}});
   const std::optional<std::vector<uint8_t>> font =
       suite::buildFont(set, {u"缺字", u"Gaps", u"Gaps"}, suite::metricsOf(set));
-  ASSERT_TRUE(font && suite::writeFileBytes(temp.path("gaps.ttf"), *font));
-  ASSERT_TRUE(suite::writeGlyphFile(temp.path("gaps.vlb"), set));
+  ASSERT_TRUE(font && suite::writeFileBytes(temp.Path("gaps.ttf"), *font));
+  ASSERT_TRUE(suite::writeGlyphFile(temp.Path("gaps.vlb"), set));
 
   for (const char* file : {"gaps.ttf", "gaps.vlb"}) {
-    const GlyphVersion version = openVersion(temp.path(file));
-    const Coverage ofGb2312 = coverageOf(version.codes(), gb2312);
+    const GlyphVersion version = OpenVersion(temp.Path(file));
+    const Coverage ofGb2312 = CoverageOf(version.codes(), gb2312);
     EXPECT_EQ(ofGb2312.codes, 6763u) << file;
     EXPECT_EQ(ofGb2312.mapped, 6760u) << file;
     EXPECT_EQ(ofGb2312.missing, gaps) << file;
     ASSERT_EQ(ofGb2312.present.size(), 6760u) << file;
     EXPECT_EQ(ofGb2312.present.front(), gb2312[1]) << file;  // in the repertoire's order
     // The extended repertoire sets hanzi in an order of its own: the gaps come in that order.
-    const Coverage ofExtended = coverageOf(version.codes(), extended);
+    const Coverage ofExtended = CoverageOf(version.codes(), extended);
     EXPECT_EQ(ofExtended.codes, 7075u) << file;
     std::vector<uint32_t> missing = ofExtended.missing;
     EXPECT_EQ(ofExtended.mapped + missing.size(), 7075u) << file;
@@ -76,7 +73,7 @@ TEST(Coverage, CountsAFontWithKnownGaps) {
 }
 
 TEST(Coverage, ARepertoireCountsEachCodeOnce) {
-  const Coverage coverage = coverageOf({0x4E00, 0x4E2D}, {0x4E2D, 0x6587, 0x4E2D, 0x6587, 0x5B57});
+  const Coverage coverage = CoverageOf({0x4E00, 0x4E2D}, {0x4E2D, 0x6587, 0x4E2D, 0x6587, 0x5B57});
   EXPECT_EQ(coverage.codes, 3u);
   EXPECT_EQ(coverage.mapped, 1u);
   EXPECT_EQ(coverage.missing, (std::vector<uint32_t>{0x6587, 0x5B57}));

@@ -18,9 +18,6 @@
 
 namespace {
 
-using namespace review;
-using namespace review_fixtures;
-
 // Every option kxop's table gives changes and coverage has its setter.
 TEST(ReviewArguments, EveryOptionOfTheTableIsTaken) {
   for (const OptionRow& option : KxopOptionRows())
@@ -28,7 +25,7 @@ TEST(ReviewArguments, EveryOptionOfTheTableIsTaken) {
       if (!Takes(option, word, true)) continue;
       std::vector<std::string> arguments = {word, "a.ttf", "b.ttf", option.spelling};
       if (option.takesValue()) arguments.push_back("1");
-      const ReviewArguments parsed = parseReviewArguments(arguments);
+      const ReviewArguments parsed = ParseReviewArguments(arguments);
       EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << parsed.error;
     }
 }
@@ -68,12 +65,12 @@ TEST(ReviewArguments, CommandLines) {
       {{"changes", "a", "b", "--text", "t.txt", "--context", "d"}, ""},
   };
   for (const auto& c : cases) {
-    const ReviewArguments parsed = parseReviewArguments(c.arguments);
+    const ReviewArguments parsed = ParseReviewArguments(c.arguments);
     const std::string line = ::testing::PrintToString(c.arguments);
     EXPECT_EQ(parsed.ok, std::string(c.error).empty()) << line;
     EXPECT_EQ(parsed.error, c.error) << line;
   }
-  const ReviewArguments changes = parseReviewArguments(cases[1].arguments);
+  const ReviewArguments changes = ParseReviewArguments(cases[1].arguments);
   EXPECT_EQ(changes.verb, ReviewVerb::Changes);
   EXPECT_EQ(changes.changes.oldFile, "a.ttf");
   EXPECT_EQ(changes.changes.newFile, "b.vec");
@@ -82,7 +79,7 @@ TEST(ReviewArguments, CommandLines) {
   EXPECT_EQ(changes.changes.newIndex, 2);
   EXPECT_EQ(changes.changes.oldIndex, 1);
   const ChangesCommand defaults =
-      parseReviewArguments({"changes", "a", "b", "--index", "3"}).changes;
+      ParseReviewArguments({"changes", "a", "b", "--index", "3"}).changes;
   EXPECT_EQ(defaults.oldIndex, 3);
   EXPECT_EQ(defaults.threshold, kDefaultThreshold);
   EXPECT_EQ(defaults.codes, "all");
@@ -90,23 +87,23 @@ TEST(ReviewArguments, CommandLines) {
   EXPECT_TRUE(defaults.overlay.empty());
   EXPECT_EQ(defaults.order, ChangeOrder::Code);
   EXPECT_EQ(defaults.minChange, 0);
-  const ChangesCommand ordered = parseReviewArguments(cases[3].arguments).changes;
+  const ChangesCommand ordered = ParseReviewArguments(cases[3].arguments).changes;
   EXPECT_EQ(ordered.order, ChangeOrder::Size);
   EXPECT_EQ(ordered.minChange, 1.5);
   EXPECT_FALSE(defaults.unencoded);
-  EXPECT_TRUE(parseReviewArguments({"changes", "a", "--unencoded", "b"}).changes.unencoded);
-  const ReviewArguments coverage = parseReviewArguments(cases[8].arguments);
+  EXPECT_TRUE(ParseReviewArguments({"changes", "a", "--unencoded", "b"}).changes.unencoded);
+  const ReviewArguments coverage = ParseReviewArguments(cases[8].arguments);
   EXPECT_EQ(coverage.verb, ReviewVerb::Coverage);
   EXPECT_EQ(coverage.coverage.index, 1);
   EXPECT_EQ(coverage.coverage.repertoire, "7016");
   EXPECT_EQ(coverage.coverage.outDir, "d");
-  EXPECT_EQ(parseReviewArguments(cases[9].arguments).verb, ReviewVerb::Help);
+  EXPECT_EQ(ParseReviewArguments(cases[9].arguments).verb, ReviewVerb::Help);
 }
 
 TEST(ReviewReport, SummaryLines) {
-  EXPECT_EQ(firstCodes({}), "");
-  EXPECT_EQ(firstCodes({0x41, 0x4E2D, 0x20000}), "0041 4E2D 20000");
-  EXPECT_EQ(firstCodes({1, 2, 3, 4}, 2), "0001 0002 (and 2 more)");
+  EXPECT_EQ(FirstCodes({}), "");
+  EXPECT_EQ(FirstCodes({0x41, 0x4E2D, 0x20000}), "0041 4E2D 20000");
+  EXPECT_EQ(FirstCodes({1, 2, 3, 4}, 2), "0001 0002 (and 2 more)");
 
   Comparison comparison;
   comparison.onlyBefore = {0x4E00};
@@ -138,7 +135,7 @@ TEST(ReviewReport, SummaryLines) {
   both.afterMetrics = {970, 40, 20, VerticalMetrics{1000, 880}};  // bearings follow the outline
   changed(0x658B, ChangeKind::SwappedWith).partner = 0x658C;
   changed(0x658D, ChangeKind::MovedFrom).partner = 0x4E00;
-  EXPECT_EQ(changesSummary(comparison),
+  EXPECT_EQ(ChangesSummary(comparison),
             "only in OLD: 1: 4E00\n"
             "only in NEW: 2: 4E05 4E06\n"
             "changed: 7: 4E2D 6587 6588 6589 658A 658B 658D\n"
@@ -155,11 +152,11 @@ TEST(ReviewReport, SummaryLines) {
             "4E06: added, moved from 4E00\n"
             "4E00: removed\n");
   comparison.belowMinChange = {0x4E03};
-  EXPECT_NE(changesSummary(comparison)
+  EXPECT_NE(ChangesSummary(comparison)
                 .find("unchanged: 3 (1 written differently, drawn alike; 2 re-encoded, the same "
                       "shape; 1 changed less than --min-change)\n"),
             std::string::npos);
-  EXPECT_EQ(coverageLine("gb2312", {6763, 6761, {0x554A, 0x9F44}, {}}),
+  EXPECT_EQ(CoverageLine("gb2312", {6763, 6761, {0x554A, 0x9F44}, {}}),
             "gb2312: 6761 of 6763 codes mapped, 2 missing: 554A 9F44\n");
 }
 
@@ -168,8 +165,8 @@ struct ProgramRun {
   std::string output;  // standard output and error
 };
 
-ProgramRun runReview(const std::string& arguments, const TempDir& temp) {
-  const std::string log = temp.path("output.txt").string();
+ProgramRun RunReview(const std::string& arguments, const TempDir& temp) {
+  const std::string log = temp.Path("output.txt").string();
   const std::string command = std::string(KXOP_REVIEW) + " " + arguments + " > " + log + " 2>&1";
   ProgramRun run;
   const int status = std::system(command.c_str());
@@ -180,7 +177,7 @@ ProgramRun runReview(const std::string& arguments, const TempDir& temp) {
 }
 
 // What a job reads of a code list file the program wrote.
-CodeList readByAJob(const std::filesystem::path& file) {
+CodeList ReadByAJob(const std::filesystem::path& file) {
   const std::optional<std::vector<uint8_t>> bytes = suite::readFileBytes(file);
   EXPECT_TRUE(bytes) << file;
   ClearMemoryMachine();
@@ -192,29 +189,31 @@ CodeList readByAJob(const std::filesystem::path& file) {
   return codes;
 }
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
   TempDir temp;
   const ProgramRun run =
-      runReview("changes " + quoted(fixture("old.ttf")) + " " + quoted(fixture("new.ttf")) +
-                    " --overlay " + quoted(temp.path("pictures/changes.png")) +
-                    " --out=" + quoted(temp.path("lists/changed.txt")) + " --glyphs " +
-                    quoted(temp.path("glyphs")) + " --sheet " + quoted(temp.path("sheet")),
+      RunReview("changes " + Quoted(FixturePath("old.ttf")) + " " + Quoted(FixturePath("new.ttf")) +
+                    " --overlay " + Quoted(temp.Path("pictures/changes.png")) +
+                    " --out=" + Quoted(temp.Path("lists/changed.txt")) + " --glyphs " +
+                    Quoted(temp.Path("glyphs")) + " --sheet " + Quoted(temp.Path("sheet")),
                 temp);
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("only in OLD: 1: " + firstCodes({hanzi(kRemoved)}) + "\n"),
+  EXPECT_NE(run.output.find("only in OLD: 1: " + FirstCodes({Gb2312Hanzi(kRemoved)}) + "\n"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("only in NEW: 1: " + firstCodes({hanzi(kAdded)}) + "\n"),
+  EXPECT_NE(run.output.find("only in NEW: 1: " + FirstCodes({Gb2312Hanzi(kAdded)}) + "\n"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("changed: 2: " + firstCodes({hanzi(kGrown), hanzi(kMoved)}) + "\n"),
+  EXPECT_NE(run.output.find(
+                "changed: 2: " + FirstCodes({Gb2312Hanzi(kGrown), Gb2312Hanzi(kMoved)}) + "\n"),
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("unchanged: 21 "), std::string::npos) << run.output;
-  EXPECT_EQ(readByAJob(temp.path("lists/changed.txt")), (CodeList{hanzi(kGrown), hanzi(kMoved)}));
-  EXPECT_TRUE(std::filesystem::is_regular_file(temp.path("pictures/changes.png")));
+  EXPECT_EQ(ReadByAJob(temp.Path("lists/changed.txt")),
+            (CodeList{Gb2312Hanzi(kGrown), Gb2312Hanzi(kMoved)}));
+  EXPECT_TRUE(std::filesystem::is_regular_file(temp.Path("pictures/changes.png")));
   // The changed glyphs of each version, then the added and the removed ones,
   // as a contrast sheet prints them: a row each, the old version's a
   // reference that lacks the added code, the new one's holding the removed
@@ -228,16 +227,17 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
   for (const GlyphRows& rows :
        {GlyphRows{"glyphs/old@old.ttf.vecx",
                   "old.ttf",
-                  {hanzi(kGrown), hanzi(kMoved), hanzi(kRemoved)},
+                  {Gb2312Hanzi(kGrown), Gb2312Hanzi(kMoved), Gb2312Hanzi(kRemoved)},
                   0},
-        GlyphRows{"glyphs/new@new.ttf.vecx",
-                  "new.ttf",
-                  {hanzi(kGrown), hanzi(kMoved), hanzi(kAdded), hanzi(kRemoved)},
-                  hanzi(kRemoved)}}) {
-    const suite::ReadResult read = suite::readGlyphFile(temp.path(rows.file));
+        GlyphRows{
+            "glyphs/new@new.ttf.vecx",
+            "new.ttf",
+            {Gb2312Hanzi(kGrown), Gb2312Hanzi(kMoved), Gb2312Hanzi(kAdded), Gb2312Hanzi(kRemoved)},
+            Gb2312Hanzi(kRemoved)}}) {
+    const suite::ReadResult read = suite::readGlyphFile(temp.Path(rows.file));
     ASSERT_EQ(read.status, suite::ReadStatus::Ok) << rows.file;
     EXPECT_EQ(read.set.unitsPerEm, 1000) << rows.file;
-    const GlyphVersion version = openVersion(fixture(rows.font));
+    const GlyphVersion version = OpenVersion(FixturePath(rows.font));
     EXPECT_EQ(read.set.ascender, version.ascender()) << rows.file;
     std::vector<uint32_t> codes;
     for (const suite::Glyph& glyph : read.set.glyphs) {
@@ -247,122 +247,126 @@ TEST(ReviewProgram, ChangesWritesTheChangedCodesForAJob) {
         continue;
       }
       suite::Glyph expected;
-      EXPECT_FALSE(version.glyph(glyph.code, expected));
+      EXPECT_FALSE(version.GlyphOf(glyph.code, expected));
       EXPECT_EQ(glyph, expected) << rows.file << ' ' << std::hex << glyph.code;
     }
     EXPECT_EQ(codes, rows.codes) << rows.file;
   }
   // kxop's own sheet of them, which kxop sheet prints.
-  const std::optional<std::vector<uint8_t>> sheetBytes = suite::readFileBytes(temp.path("sheet"));
+  const std::optional<std::vector<uint8_t>> sheetBytes = suite::readFileBytes(temp.Path("sheet"));
   ASSERT_TRUE(sheetBytes);
   std::string sheetError;
   EXPECT_TRUE(ParseSheetPlot(std::string(sheetBytes->begin(), sheetBytes->end()), sheetError))
       << sheetError;
 
   // Only the codes asked for: ranges, or a code list file.
-  ASSERT_TRUE(writeCodeListFile(temp.path("asked.txt"), {hanzi(kMoved), hanzi(0)}));
-  const std::string asked = quoted(temp.path("asked.txt"));
-  const std::string range = firstCodes({hanzi(kMoved)}) + "-" + firstCodes({hanzi(kMoved)});
+  ASSERT_TRUE(WriteCodeListFile(temp.Path("asked.txt"), {Gb2312Hanzi(kMoved), Gb2312Hanzi(0)}));
+  const std::string asked = Quoted(temp.Path("asked.txt"));
+  const std::string range =
+      FirstCodes({Gb2312Hanzi(kMoved)}) + "-" + FirstCodes({Gb2312Hanzi(kMoved)});
   for (const std::string& codes : {asked, range}) {
-    const ProgramRun limited =
-        runReview("changes " + quoted(fixture("old.otf")) + " " + quoted(fixture("new.otf")) +
-                      " --codes " + codes + " --out " + quoted(temp.path("limited.txt")),
-                  temp);
+    const ProgramRun limited = RunReview("changes " + Quoted(FixturePath("old.otf")) + " " +
+                                             Quoted(FixturePath("new.otf")) + " --codes " + codes +
+                                             " --out " + Quoted(temp.Path("limited.txt")),
+                                         temp);
     ASSERT_EQ(limited.status, 0) << limited.output;
-    EXPECT_EQ(readByAJob(temp.path("limited.txt")), CodeList{hanzi(kMoved)}) << codes;
+    EXPECT_EQ(ReadByAJob(temp.Path("limited.txt")), CodeList{Gb2312Hanzi(kMoved)}) << codes;
   }
   // Nothing changed: an empty list, no picture.
-  const ProgramRun same = runReview(
-      "changes " + quoted(fixture("versions.ttc")) + " " + quoted(fixture("old.ttf")) + " --out " +
-          quoted(temp.path("none.txt")) + " --overlay " + quoted(temp.path("none.png")),
+  const ProgramRun same = RunReview(
+      "changes " + Quoted(FixturePath("versions.ttc")) + " " + Quoted(FixturePath("old.ttf")) +
+          " --out " + Quoted(temp.Path("none.txt")) + " --overlay " + Quoted(temp.Path("none.png")),
       temp);
   ASSERT_EQ(same.status, 0) << same.output;
   EXPECT_NE(same.output.find("changed: 0\n"), std::string::npos) << same.output;
   EXPECT_NE(same.output.find("overlay: none, no glyph changed\n"), std::string::npos)
       << same.output;
-  EXPECT_TRUE(readByAJob(temp.path("none.txt")).empty());
-  EXPECT_FALSE(std::filesystem::exists(temp.path("none.png")));
+  EXPECT_TRUE(ReadByAJob(temp.Path("none.txt")).empty());
+  EXPECT_FALSE(std::filesystem::exists(temp.Path("none.png")));
 }
 
 // Every kind of change of the revisions, one line a code; sorted by size,
 // the code list a job reads is in the same order, largest first.
 TEST(ReviewProgram, ChangesTellsEachCodesKindAndDegree) {
   TempDir temp;
-  const ProgramRun run = runReview("changes " + quoted(fixture("revision-1.ttf")) + " " +
-                                       quoted(fixture("revision-2.ttf")) + " --sort size --out " +
-                                       quoted(temp.path("changed.txt")) + " --min-change 1",
-                                   temp);
+  const ProgramRun run =
+      RunReview("changes " + Quoted(FixturePath("revision-1.ttf")) + " " +
+                    Quoted(FixturePath("revision-2.ttf")) + " --sort size --out " +
+                    Quoted(temp.Path("changed.txt")) + " --min-change 1",
+                temp);
   ASSERT_EQ(run.status, 0) << run.output;
   const struct {
     size_t hanzi;
     std::string line;  // after "CODE: "
   } cases[] = {
       {1, "metrics: advance 1000 → 1040"},
-      {3, "swapped with " + firstCodes({hanzi(4)}) + ", "},
+      {3, "swapped with " + FirstCodes({Gb2312Hanzi(4)}) + ", "},
       {5, "removed"},
       {6, "outline, 1.0 units, "},
       {11, "metrics: vertical origin 880 → 930"},
-      {12, "moved from " + firstCodes({hanzi(13)}) + ", "},
+      {12, "moved from " + FirstCodes({Gb2312Hanzi(13)}) + ", "},
       {14, "outline and metrics, "},
       {16, "added"},
   };
   for (const auto& c : cases) {
-    EXPECT_NE(run.output.find("\n" + firstCodes({hanzi(c.hanzi)}) + ": " + c.line),
+    EXPECT_NE(run.output.find("\n" + FirstCodes({Gb2312Hanzi(c.hanzi)}) + ": " + c.line),
               std::string::npos)
         << c.line << "\n"
         << run.output;
   }
-  const CodeList written = readByAJob(temp.path("changed.txt"));
+  const CodeList written = ReadByAJob(temp.Path("changed.txt"));
   ASSERT_EQ(written.size(), 10u) << run.output;
-  EXPECT_EQ(written.back(), hanzi(6));
+  EXPECT_EQ(written.back(), Gb2312Hanzi(6));
   const size_t listed = run.output.find("changed: 10: ");
   ASSERT_NE(listed, std::string::npos) << run.output;
   std::vector<uint32_t> inOrder(written.begin(), written.end());
   EXPECT_EQ(run.output.substr(listed, run.output.find('\n', listed) - listed),
-            "changed: 10: " + firstCodes(inOrder));
+            "changed: 10: " + FirstCodes(inOrder));
 }
 
 // The vertical alternates come after the rest, matched by the code they
 // stand for, in the summary's own form.
 TEST(ReviewProgram, UnencodedComparesTheVerticalAlternates) {
   TempDir temp;
-  const ProgramRun run = runReview("changes " + quoted(fixture("vertical-1.ttf")) + " " +
-                                       quoted(fixture("vertical-2.ttf")) + " --unencoded --out " +
-                                       quoted(temp.path("changed.txt")),
+  const ProgramRun run = RunReview("changes " + Quoted(FixturePath("vertical-1.ttf")) + " " +
+                                       Quoted(FixturePath("vertical-2.ttf")) +
+                                       " --unencoded --out " + Quoted(temp.Path("changed.txt")),
                                    temp);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string alternates =
       "vertical alternates (vert, vrt2), by the code they stand for: OLD 3, NEW 3\n"
       "only in OLD: 1: " +
-      firstCodes({hanzi(2)}) + "\nonly in NEW: 1: " + firstCodes({hanzi(3)}) +
-      "\nchanged: 1: " + firstCodes({hanzi(0)}) + "\nunchanged: 1\n" + firstCodes({hanzi(0)}) +
-      ": outline, 20.0 units, ";
+      FirstCodes({Gb2312Hanzi(2)}) + "\nonly in NEW: 1: " + FirstCodes({Gb2312Hanzi(3)}) +
+      "\nchanged: 1: " + FirstCodes({Gb2312Hanzi(0)}) + "\nunchanged: 1\n" +
+      FirstCodes({Gb2312Hanzi(0)}) + ": outline, 20.0 units, ";
   EXPECT_NE(run.output.find("changed: 0\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(alternates), std::string::npos) << run.output;
-  EXPECT_TRUE(readByAJob(temp.path("changed.txt")).empty());
+  EXPECT_TRUE(ReadByAJob(temp.Path("changed.txt")).empty());
 }
 
 TEST(ReviewProgram, CoverageWritesTheMissingCodes) {
   TempDir temp;
-  ASSERT_TRUE(writeCodeListFile(temp.path("wanted.txt"), {hanzi(0), 0x41, hanzi(kRemoved)}));
+  ASSERT_TRUE(
+      WriteCodeListFile(temp.Path("wanted.txt"), {Gb2312Hanzi(0), 0x41, Gb2312Hanzi(kRemoved)}));
   const ProgramRun mine =
-      runReview("coverage " + quoted(fixture("old.ttf")) + " --repertoire " +
-                    quoted(temp.path("wanted.txt")) + " --out " + quoted(temp.path("out")),
+      RunReview("coverage " + Quoted(FixturePath("old.ttf")) + " --repertoire " +
+                    Quoted(temp.Path("wanted.txt")) + " --out " + Quoted(temp.Path("out")),
                 temp);
   ASSERT_EQ(mine.status, 0) << mine.output;
   EXPECT_NE(mine.output.find("wanted: 2 of 3 codes mapped, 1 missing: 0041\n"), std::string::npos)
       << mine.output;
-  EXPECT_EQ(readByAJob(temp.path("out/missing-wanted.txt")), CodeList{0x41});
+  EXPECT_EQ(ReadByAJob(temp.Path("out/missing-wanted.txt")), CodeList{0x41});
 
-  const ProgramRun all = runReview("coverage " + quoted(fixture("versions.ttc")) +
-                                       " --index 1 --out " + quoted(temp.path("out")),
+  const ProgramRun all = RunReview("coverage " + Quoted(FixturePath("versions.ttc")) +
+                                       " --index 1 --out " + Quoted(temp.Path("out")),
                                    temp);
   ASSERT_EQ(all.status, 0) << all.output;
   for (const auto& [name, size] : {std::pair{"gb2312", 6763}, {"7016", 7016}, {"7075", 7075}}) {
-    const CodeList missing = readByAJob(temp.path("out/missing-" + std::string(name) + ".txt"));
-    const Repertoire& repertoire = *builtInRepertoire(name);
-    EXPECT_EQ(missing.size(),
-              coverageOf(openVersion(fixture("new.ttf")).codes(), repertoire.codes).missing.size())
+    const CodeList missing = ReadByAJob(temp.Path("out/missing-" + std::string(name) + ".txt"));
+    const Repertoire& repertoire = *BuiltInRepertoire(name);
+    EXPECT_EQ(
+        missing.size(),
+        CoverageOf(OpenVersion(FixturePath("new.ttf")).codes(), repertoire.codes).missing.size())
         << name;
     EXPECT_NE(all.output.find(std::string(name) + ": "), std::string::npos) << all.output;
     EXPECT_LT(missing.size(), static_cast<size_t>(size)) << name;
@@ -371,7 +375,7 @@ TEST(ReviewProgram, CoverageWritesTheMissingCodes) {
 
 TEST(ReviewProgram, ExitStatusesNameTheCause) {
   TempDir temp;
-  const std::string old = quoted(fixture("old.ttf"));
+  const std::string old = Quoted(FixturePath("old.ttf"));
   const struct {
     std::string arguments;
     int status;
@@ -382,16 +386,16 @@ TEST(ReviewProgram, ExitStatusesNameTheCause) {
       {"changes " + old + " " + old + " --codes 4E00-", 2,
        "kxop: --codes: bad codes \"4E00-\": the range 4E00- lacks a code, and no code list file "
        "has that name"},
-      {"changes " + quoted(temp.path("gone.ttf")) + " " + old, 1, "kxop: OLD: cannot open font "},
-      {"changes " + old + " " + quoted(temp.path("gone.vec")), 1, "kxop: NEW: no such file: "},
-      {"changes " + old + " " + old + " --out " + quoted(temp.path("gone/..")), 1,
+      {"changes " + Quoted(temp.Path("gone.ttf")) + " " + old, 1, "kxop: OLD: cannot open font "},
+      {"changes " + old + " " + Quoted(temp.Path("gone.vec")), 1, "kxop: NEW: no such file: "},
+      {"changes " + old + " " + old + " --out " + Quoted(temp.Path("gone/..")), 1,
        "kxop: cannot write "},
       {"coverage " + old + " --repertoire big5", 2,
        "kxop: --repertoire big5 is neither gb2312, 7016, 7075"},
-      {"coverage " + quoted(temp.path("gone.ttf")), 1, "kxop: cannot open font "},
+      {"coverage " + Quoted(temp.Path("gone.ttf")), 1, "kxop: cannot open font "},
   };
   for (const auto& c : cases) {
-    const ProgramRun run = runReview(c.arguments, temp);
+    const ProgramRun run = RunReview(c.arguments, temp);
     EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
   }

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef OUTPUT_PRINT_KXOP_REVIEW_TESTS_REVIEW_FIXTURES_H
+#define OUTPUT_PRINT_KXOP_REVIEW_TESTS_REVIEW_FIXTURES_H
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,27 +12,26 @@
 #include "glyph_comparison.h"
 #include "glyph_version.h"
 
-// The fixtures of make_fixtures.py: two versions of 24 GB 2312 hanzi, the
-// new one altered at hanzi 2 (a point moved one unit), 5 (a contour added),
-// 8 (removed), 30 (added), 11 and 14 (written again, the same shape).
-namespace review_fixtures {
-
-inline std::filesystem::path fixture(const std::string& name) {
+inline std::filesystem::path FixturePath(const std::string& name) {
   return std::filesystem::path(REVIEW_FIXTURES_DIR) / name;
 }
 
-inline uint32_t hanzi(size_t i) { return review::builtInRepertoire("gb2312")->codes.at(i); }
+// Hanzi i of the built-in GB 2312 repertoire.
+inline uint32_t Gb2312Hanzi(size_t i) { return BuiltInRepertoire("gb2312")->codes.at(i); }
 
+// The fixtures of make_fixtures.py: two versions of 24 GB 2312 hanzi, the
+// new one altered at hanzi 2 (a point moved one unit), 5 (a contour added),
+// 8 (removed), 30 (added), 11 and 14 (written again, the same shape).
 inline constexpr size_t kMoved = 2, kGrown = 5, kRemoved = 8, kAdded = 30, kRewritten = 11,
                         kComposed = 14;
 inline constexpr size_t kHanzi = 24;
 
-inline review::GlyphVersion openVersion(const std::filesystem::path& file, long face = 0) {
+inline GlyphVersion OpenVersion(const std::filesystem::path& file, long face = 0) {
   std::string error;
-  std::optional<review::GlyphVersion> version = review::GlyphVersion::open(file, face, error);
+  std::optional<GlyphVersion> version = GlyphVersion::Open(file, face, error);
   if (!version) {
     ADD_FAILURE() << file << ": " << error;
-    return review::GlyphVersion::of({});
+    return GlyphVersion::Of({});
   }
   return std::move(*version);
 }
@@ -42,10 +42,9 @@ inline constexpr size_t kWider = 1, kShifted = 2, kSwappedA = 3, kSwappedB = 4, 
                         kComposite = 10, kRaised = 11, kTaker = 12, kGiver = 13, kBoth = 14,
                         kAddedOne = 16;
 
-inline review::Comparison compareRevisions(const review::ComparisonSettings& settings = {}) {
-  return review::compareVersions(openVersion(fixture("revision-1.ttf")),
-                                 openVersion(fixture("revision-2.ttf")), review::CodeSelection(),
-                                 settings);
+inline Comparison CompareRevisions(const ComparisonSettings& settings = {}) {
+  return CompareVersions(OpenVersion(FixturePath("revision-1.ttf")),
+                         OpenVersion(FixturePath("revision-2.ttf")), CodeSelection(), settings);
 }
 
 // A fresh directory per test, removed afterwards; the process id in its
@@ -64,10 +63,10 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  std::filesystem::path path(const std::string& name) const { return dir_ / name; }
+  std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
 
  private:
   std::filesystem::path dir_;
 };
 
-}  // namespace review_fixtures
+#endif  // OUTPUT_PRINT_KXOP_REVIEW_TESTS_REVIEW_FIXTURES_H

@@ -9,9 +9,7 @@
 
 namespace {
 
-using review::VerticalOrigins;
-
-std::vector<uint8_t> table(uint16_t major, uint16_t minor, int16_t origin, uint16_t count,
+std::vector<uint8_t> Table(uint16_t major, uint16_t minor, int16_t origin, uint16_t count,
                            const std::vector<std::pair<uint16_t, int16_t>>& records) {
   suite::ByteWriter writer;
   writer.u16(major);
@@ -28,15 +26,15 @@ std::vector<uint8_t> table(uint16_t major, uint16_t minor, int16_t origin, uint1
 TEST(VerticalOrigins, EachGlyphsRecordElseTheDefault) {
   const std::vector<std::pair<uint16_t, int16_t>> records = {{3, 900}, {7, -20}, {5, 870}, {5, 1}};
   const std::optional<VerticalOrigins> origins =
-      VerticalOrigins::parse(table(1, 0, 880, 4, records));
+      VerticalOrigins::Parse(Table(1, 0, 880, 4, records));
   ASSERT_TRUE(origins);
   // Records out of order are found; a glyph listed twice keeps its first.
   const std::pair<uint16_t, int> expected[] = {{0, 880}, {3, 900}, {5, 870}, {7, -20}, {8, 880}};
-  for (const auto& [glyph, y] : expected) EXPECT_EQ(origins->originOf(glyph), y) << glyph;
+  for (const auto& [glyph, y] : expected) EXPECT_EQ(origins->OriginOf(glyph), y) << glyph;
 }
 
 TEST(VerticalOrigins, TablesNotWholeOrOfAnotherVersionAreNone) {
-  const std::vector<uint8_t> whole = table(1, 0, 880, 2, {{1, 900}, {2, 910}});
+  const std::vector<uint8_t> whole = Table(1, 0, 880, 2, {{1, 900}, {2, 910}});
   const struct {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -44,12 +42,12 @@ TEST(VerticalOrigins, TablesNotWholeOrOfAnotherVersionAreNone) {
       {"empty", {}},
       {"header cut", {whole.begin(), whole.begin() + 7}},
       {"records cut", {whole.begin(), whole.end() - 1}},
-      {"more records than bytes", table(1, 0, 880, 3, {{1, 900}, {2, 910}})},
-      {"version 2.0", table(2, 0, 880, 0, {})},
-      {"version 1.1", table(1, 1, 880, 0, {})},
+      {"more records than bytes", Table(1, 0, 880, 3, {{1, 900}, {2, 910}})},
+      {"version 2.0", Table(2, 0, 880, 0, {})},
+      {"version 1.1", Table(1, 1, 880, 0, {})},
   };
-  for (const auto& c : cases) EXPECT_FALSE(VerticalOrigins::parse(c.bytes)) << c.name;
-  EXPECT_TRUE(VerticalOrigins::parse(whole));
+  for (const auto& c : cases) EXPECT_FALSE(VerticalOrigins::Parse(c.bytes)) << c.name;
+  EXPECT_TRUE(VerticalOrigins::Parse(whole));
 }
 
 }  // namespace
