@@ -10,6 +10,7 @@ own kxop.exe prints.
 import glob
 import os
 import re
+import signal
 import subprocess
 import sys
 
@@ -88,10 +89,17 @@ def run(argv):
         raise UsageError(f"--dpi takes a number from 36 to 1200, not '{dpi}'")
     if os.path.exists(out) and not os.path.isdir(out):
         raise UsageError(f"--out {out} is a file, not a folder")
-    done = subprocess.run([kxop_pdf(), "--out", out] + rest, stdout=subprocess.PIPE, text=True)
-    if done.returncode != 0:
-        return done.returncode
-    pdf = done.stdout.strip()
+    process = subprocess.Popen([kxop_pdf(), "--out", out] + rest, stdout=subprocess.PIPE,
+                               text=True)
+    try:
+        pdf = process.communicate()[0].strip()
+    except KeyboardInterrupt:
+        # Stopped as it is, kxop_pdf removes its temporary folder first.
+        process.send_signal(signal.SIGINT)
+        process.wait()
+        raise
+    if process.returncode != 0:
+        return process.returncode
     print(pdf, flush=True)
     for path in render_pngs(pdf, int(dpi or 150)) if options.get("--png") else []:
         print(path, flush=True)
