@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,15 +120,12 @@ int ProofIntoFolder(const std::string& outDir, const std::vector<std::string>& w
   if (parsed.command.verb != Verb::Proof) return Usage("kxop_pdf runs proofs only");
   const KxopCommand& command = parsed.command;
   std::vector<KxopCommand> jobs = {command};
-  const ProofFolder folder;
+  std::optional<ProofFolder> folder;
   if (std::any_of(command.files.begin(), command.files.end(), IsProofFont)) {
-    if (folder.path().empty()) {
-      Say("cannot make a temporary folder");
-      return kExitFailed;
-    }
     NativeProofHost host;
     try {
-      jobs = PlanFontProof(command, folder.path(), CodesPerJob(), host);
+      folder.emplace();
+      jobs = PlanFontProof(command, folder->path(), CodesPerJob(), host);
     } catch (const ProofStop& stop) {
       return stop.status;
     }

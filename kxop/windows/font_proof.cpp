@@ -5,6 +5,7 @@
 #include "console_text.h"
 #include "font_proof_plan.h"
 #include "proof_command.h"
+#include "proof_folder.h"
 #include "proof_tools.h"
 
 namespace {

@@ -4,43 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <mutex>
 #include <optional>
 #include <sstream>
-#include <system_error>
 
 #include "child_program.h"
 #include "console_text.h"
 #include "host_files.h"
 #include "kxop_arguments.h"
-
-namespace {  // The folder of the proof under way, for the console's handler: Ctrl-C,
-// Ctrl-Break or closing the console ends the process without destructors.
-std::mutex& FolderGuard() {
-  static std::mutex guard;
-  return guard;
-}
-
-std::wstring& FolderUnderWay() {
-  static std::wstring folder;
-  return folder;
-}
-
-void RemoveFolderUnderWay() {
-  const std::lock_guard<std::mutex> hold(FolderGuard());
-  std::error_code ignored;
-  if (!FolderUnderWay().empty())
-    std::filesystem::remove_all(std::filesystem::path(FolderUnderWay()), ignored);
-  FolderUnderWay().clear();
-}
-
-BOOL WINAPI RemoveOnConsoleEnd(DWORD) {
-  RemoveFolderUnderWay();
-  return FALSE;  // the system's own handler ends the process
-}
-
-}  // namespace
 
 std::wstring FromProgram(const std::string& text) {
   const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
@@ -151,38 +121,4 @@ int RunReviewCommand(const std::vector<std::string>& arguments) {
 std::string RunReview(const std::vector<std::string>& arguments) {
   WindowsProofHost host;
   return RunTool(host, ProofTool::Review, arguments);
-}
-
-ProofFolder::ProofFolder() {
-  wchar_t temporary[MAX_PATH + 1] = {};
-  GetTempPathW(MAX_PATH + 1, temporary);
-  for (unsigned attempt = 0;; ++attempt) {
-    const std::wstring folder = std::wstring(temporary) + L"kxop-proof-" +
-                                std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                std::to_wstring(attempt);
-    if (CreateDirectoryW(folder.c_str(), nullptr)) {
-      const std::optional<std::string> ansi = ToAnsi(folder);
-      if (!ansi) {
-        // The maker and the job take ANSI names only.
-        RemoveDirectoryW(folder.c_str());
-        Say(L"the temporary folder " + folder + L" has a name outside the ANSI code page");
-        throw ProofStop{kExitFailed};
-      }
-      path_ = *ansi;
-      path_ += "\\";
-      const std::lock_guard<std::mutex> hold(FolderGuard());
-      FolderUnderWay() = folder;
-      SetConsoleCtrlHandler(RemoveOnConsoleEnd, TRUE);
-      return;
-    }
-    if (GetLastError() != ERROR_ALREADY_EXISTS) {
-      Say(L"cannot make a folder in " + std::wstring(temporary));
-      throw ProofStop{kExitFailed};
-    }
-  }
-}
-
-ProofFolder::~ProofFolder() {
-  RemoveFolderUnderWay();
-  SetConsoleCtrlHandler(RemoveOnConsoleEnd, FALSE);
 }

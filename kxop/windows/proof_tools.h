@@ -43,19 +43,4 @@ std::wstring FromProgram(const std::string& text);
 // its output shown in the console's own way. Returns its exit status.
 int RunReviewCommand(const std::vector<std::string>& arguments);
 
-// The folder a proof makes its files in, removed with everything in it
-// when this goes, and also when Ctrl-C, Ctrl-Break or closing the console
-// ends the process. One lives at a time. Its path ends with a backslash.
-class ProofFolder {
- public:
-  ProofFolder();
-  ProofFolder(const ProofFolder&) = delete;
-  ProofFolder& operator=(const ProofFolder&) = delete;
-  ~ProofFolder();
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;  // ANSI
-};
-
 #endif  // OUTPUT_PRINT_KXOP_WINDOWS_PROOF_TOOLS_H

@@ -1,44 +1,23 @@
-#include "proof_folder.h"
-
+// The proof's folder on Linux: the stop signals are taken on a thread of
+// their own, which silences the process, removes the folder and ends the
+// process as the signal would. Made before any other thread.
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <iostream>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "folder_under_way.h"
+#include "kxop_arguments.h"
+#include "proof_folder.h"
+#include "proof_host.h"
+
 namespace {
-
-std::mutex& FolderGuard() {
-  static std::mutex guard;
-  return guard;
-}
-
-std::string& FolderUnderWay() {
-  static std::string folder;
-  return folder;
-}
-
-// Held from then on: the proof may still be writing into the folder when a
-// stop comes, so a removal that meets a new file tries again.
-void RemoveFolderUnderWay() {
-  const std::lock_guard<std::mutex> hold(FolderGuard());
-  std::error_code error;
-  for (int attempt = 0; !FolderUnderWay().empty() && attempt < 50; ++attempt) {
-    if (std::filesystem::remove_all(FolderUnderWay(), error) != static_cast<std::uintmax_t>(-1) &&
-        !std::filesystem::exists(FolderUnderWay(), error))
-      break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  FolderUnderWay().clear();
-}
 
 sigset_t StopSignals() {
   sigset_t stops;
@@ -81,10 +60,13 @@ ProofFolder::ProofFolder() {
   std::signal(SIGPIPE, SIG_IGN);
   static std::once_flag watching;
   std::call_once(watching, [] { std::thread(WatchStops).detach(); });
-  if (mkdtemp(name.data()) == nullptr) return;
+  if (mkdtemp(name.data()) == nullptr) {
+    std::cerr << "kxop: cannot make a folder in " << pattern.substr(0, pattern.rfind('/'))
+              << std::endl;
+    throw ProofStop{kExitFailed};
+  }
   path_ = std::string(name.data()) + "/";
-  const std::lock_guard<std::mutex> hold(FolderGuard());
-  FolderUnderWay() = path_;
+  HoldFolderUnderWay(path_);
 }
 
 ProofFolder::~ProofFolder() { RemoveFolderUnderWay(); }
