@@ -6,9 +6,9 @@
 
 #include "proof_host.h"
 
-// A proof's host natively: paths as they are (UTF-8), the code page of a
-// Windows machine with code page 936 (GBK) for the names of glyph files,
-// the tools of the build tree kxop_pdf belongs to
+// A proof's host natively: paths and names as they are (UTF-8), the code
+// page of a Windows machine with code page 936 (GBK) for the names of glyph
+// files, the tools of the build tree kxop_pdf belongs to
 // (build/X/kxop/pdf/kxop_pdf: build/X/suite_libraries/glyph_maker and
 // build/X/kxop/review/kxop_review) as processes of their own.
 class NativeProofHost : public ProofHost {
@@ -23,10 +23,7 @@ class NativeProofHost : public ProofHost {
   void Say(const std::string& line) override;
   void Relay(const std::string& line) override;
   std::string HelpHint() const override { return "try scripts/kxop --help"; }
-  std::string PathText(const std::string& path) override { return path; }
-  std::string ToolText(const std::string& line) override { return line; }
   bool Holds(const std::string& character) override;
-  std::string FileName(const std::string& name) override { return name; }
 };
 
 #endif  // OUTPUT_PRINT_KXOP_PDF_NATIVE_PROOF_HOST_H

@@ -54,13 +54,14 @@ class ProofHost {
   virtual std::string HelpHint() const = 0;
 
   // A path or argument as UTF-8, and a line a tool wrote (its own words
-  // UTF-8, the paths it was given as they were) as UTF-8.
-  virtual std::string PathText(const std::string& path) = 0;
-  virtual std::string ToolText(const std::string& line) = 0;
+  // UTF-8, the paths it was given as they were) as UTF-8: as they are where
+  // paths are UTF-8.
+  virtual std::string PathText(const std::string& path) { return path; }
+  virtual std::string ToolText(const std::string& line) { return line; }
   // Whether the ANSI code page holds a character (UTF-8), and a UTF-8 name
   // it holds as a file name.
   virtual bool Holds(const std::string& character) = 0;
-  virtual std::string FileName(const std::string& name) = 0;
+  virtual std::string FileName(const std::string& name) { return name; }
 };
 
 // Runs a tool and gives its standard output once it succeeded. Its

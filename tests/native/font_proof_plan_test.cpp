@@ -88,14 +88,11 @@ class FakeHost : public ProofHost {
   void Say(const std::string& line) override { said.push_back(line); }
   void Relay(const std::string& line) override { said.push_back(line); }
   std::string HelpHint() const override { return "try fake --help"; }
-  std::string PathText(const std::string& path) override { return path; }
-  std::string ToolText(const std::string& line) override { return line; }
   // A code page of ASCII and the common hanzi only.
   bool Holds(const std::string& character) override {
     return character.size() == 1 ||
            (character.size() == 3 && character[0] >= '\xE4' && character[0] <= '\xE9');
   }
-  std::string FileName(const std::string& name) override { return name; }
 };
 
 struct Planned {
