@@ -34,7 +34,7 @@ def kxop_pdf():
 
 def own_options(argv):
     """This side's options (--out DIR, --dpi N, --png; the last of each
-    counts) and the rest of the command line, for kxop_pdf."""
+    counts) and the rest of the command line, for kxop_pdf; --help goes."""
     options, rest, i = {}, [], 0
     while i < len(argv):
         word = argv[i]
@@ -43,6 +43,8 @@ def own_options(argv):
             rest += argv[i - 1:]
             break
         name, equals, value = word.partition("=")
+        if word in ("--help", "-h"):
+            continue  # as the proof always took it: the one help is kxop.exe's
         if name == "--png" and not equals:
             options[name] = True
         elif name in ("--out", "--dpi"):
