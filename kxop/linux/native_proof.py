@@ -1,43 +1,62 @@
-"""kxop proof natively, the default on Linux: the glyph files and jobs that
-kxop_linux.py would hand kxop.exe under Wine go to the native build's
-kxop_pdf instead, which runs the same job layer and draws every job's
-sheets straight into one PDF, DIR/TITLE.pdf. PNG pages only with --png, at
---dpi (default 150), rendered one process per core. scripts/kxop proof
---through-dll takes the printed path through KXOP_Printer under Wine, and so
-does proof --changed, whose sheet of kxop's own kxop.exe prints.
+"""kxop proof natively, the default on Linux: the native build's kxop_pdf
+makes the glyph files of fonts and their jobs as kxop.exe does under Wine,
+runs the same job layer and draws every job's sheets straight into one PDF,
+DIR/TITLE.pdf, whose path it prints. This adds only what kxop_pdf leaves to
+it: PNG pages with --png, at --dpi (default 150), rendered one process per
+core. scripts/kxop proof --through-dll takes the printed path through
+KXOP_Printer under Wine, and so does proof --changed, whose sheet of kxop's
+own kxop.exe prints.
 """
 import glob
 import os
 import re
-import shutil
+import signal
 import subprocess
 import sys
-import tempfile
 
-sys.path.insert(0, os.path.dirname(__file__))
-import kxop_linux as kxop  # noqa: E402
 
-PART = re.compile(r" part \d+ of \d+$")
+class UsageError(Exception):
+    pass
+
+
+def say(line):
+    print(f"kxop: {line}", file=sys.stderr, flush=True)
 
 
 def kxop_pdf():
-    return kxop.native_program(os.path.join("kxop", "pdf", "kxop_pdf"), "native proof program")
+    build = os.environ.get("OUTPUT_PRINT_NATIVE_BUILD",
+                           os.path.join(os.path.dirname(__file__), "..", "..", "build", "release"))
+    program = os.path.join(build, "kxop", "pdf", "kxop_pdf")
+    if not os.access(program, os.X_OK):
+        raise UsageError(f"no native proof program at {program}: build first (scripts/build.sh)")
+    return program
 
 
-def native_exe(arguments, capture=False):
-    """What kxop_linux asks of kxop.exe before a proof (--check, codes),
-    answered by kxop_pdf."""
-    command = [kxop_pdf()] + arguments
-    if capture:
-        return subprocess.run(command, capture_output=True, text=True)
-    return subprocess.run(command).returncode
-
-
-def title_of(jobs):
-    """The proof's name: its first glyph file's, without a job's part."""
-    files = [word for word in jobs[0][1:] if not word.startswith("-")]
-    name = os.path.splitext(os.path.basename(files[0]))[0] if files else "proof"
-    return PART.sub("", name)
+def own_options(argv):
+    """This side's options (--out DIR, --dpi N, --png; the last of each
+    counts) and the rest of the command line, for kxop_pdf; --help goes."""
+    options, rest, i = {}, [], 0
+    while i < len(argv):
+        word = argv[i]
+        i += 1
+        if word == "--":
+            rest += argv[i - 1:]
+            break
+        name, equals, value = word.partition("=")
+        if word in ("--help", "-h"):
+            continue  # as the proof always took it: the one help is kxop.exe's
+        if name == "--png" and not equals:
+            options[name] = True
+        elif name in ("--out", "--dpi"):
+            if not equals:
+                if i >= len(argv):
+                    raise UsageError(f"{name} needs a value")
+                value = argv[i]
+                i += 1
+            options[name] = value
+        else:
+            rest.append(word)
+    return options, rest
 
 
 def page_count(pdf):
@@ -56,42 +75,35 @@ def render_pngs(pdf, dpi):
     processes = [subprocess.Popen(["pdftoppm", "-r", str(dpi), "-png", "-f", str(first), "-l",
                                    str(last), pdf, stem]) for first, last in runs if first <= last]
     if any(process.wait() != 0 for process in processes):
-        kxop.say(f"pdftoppm failed on {pdf}")
+        say(f"pdftoppm failed on {pdf}")
         raise SystemExit(1)
     pngs = sorted(glob.glob(glob.escape(stem) + "-*.png"),
                   key=lambda path: int(path.rsplit("-", 1)[1][:-4]))
-    kxop.say(f"converted {len(pngs)} page(s) to PNG at {dpi} dpi")
+    say(f"converted {len(pngs)} page(s) to PNG at {dpi} dpi")
     return pngs
 
 
 def run(argv):
-    arguments = kxop.Arguments(argv)
-    out = arguments.take("--out", "out/proof")
-    dpi = arguments.take("--dpi")
-    png = arguments.flag("--png")
+    options, rest = own_options(argv)
+    out = options.get("--out", "out/proof")
+    dpi = options.get("--dpi")
     if dpi is not None and not (dpi.isdigit() and 36 <= int(dpi) <= 1200):
-        raise kxop.UsageError(f"--dpi takes a number from 36 to 1200, not '{dpi}'")
+        raise UsageError(f"--dpi takes a number from 36 to 1200, not '{dpi}'")
     if os.path.exists(out) and not os.path.isdir(out):
-        raise kxop.UsageError(f"--out {out} is a file, not a folder")
-    # kxop_linux's steps, with kxop_pdf in kxop.exe's place and paths as they are.
-    kxop.kxop_exe = native_exe
-    kxop.windows_path = os.path.abspath
-    folder = tempfile.mkdtemp(prefix="kxop-proof-")
+        raise UsageError(f"--out {out} is a file, not a folder")
+    process = subprocess.Popen([kxop_pdf(), "--out", out] + rest, stdout=subprocess.PIPE,
+                               text=True)
     try:
-        jobs = kxop.proof_jobs(arguments, folder)
-        title = title_of(jobs)
-        os.makedirs(out, exist_ok=True)
-        pdf = os.path.join(out, kxop.UNSAFE_NAME.sub(" ", title) + ".pdf")
-        command = [kxop_pdf(), "--pdf", pdf, "--title", title]
-        for number, job in enumerate(jobs):
-            command += (["--and"] if number else []) + job
-        status = subprocess.run(command).returncode
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-    if status != 0:
-        return status
+        pdf = process.communicate()[0].strip()
+    except KeyboardInterrupt:
+        # Stopped as it is, kxop_pdf removes its temporary folder first.
+        process.send_signal(signal.SIGINT)
+        process.wait()
+        raise
+    if process.returncode != 0:
+        return process.returncode
     print(pdf, flush=True)
-    for path in render_pngs(pdf, int(dpi or 150)) if png else []:
+    for path in render_pngs(pdf, int(dpi or 150)) if options.get("--png") else []:
         print(path, flush=True)
     return 0
 
@@ -99,12 +111,12 @@ def run(argv):
 def main():
     try:
         return run(sys.argv[1:])
-    except kxop.UsageError as error:
-        kxop.say(str(error))
-        kxop.say("try scripts/kxop --help")
+    except UsageError as error:
+        say(str(error))
+        say("try scripts/kxop --help")
         return 2
     except KeyboardInterrupt:
-        kxop.say("interrupted")
+        say("interrupted")
         return 130
 
 

@@ -1,29 +1,41 @@
 // kxop_pdf: kxop proof natively. The same job layer that prints through the
 // DLL runs here on the in-memory machine, with the suite's font builder and
 // a printer that draws each document into one PDF: no Wine, no PostScript.
+//   kxop_pdf --out DIR proof FILE... [OPTIONS]
 //   kxop_pdf --pdf OUT [--title TITLE] proof FILE... [OPTIONS] [--and proof FILE... [OPTIONS]]...
 //   kxop_pdf --check proof FILE... [OPTIONS]
 //   kxop_pdf codes FILE
 // OPTIONS are kxop proof's (--kind --ref --codes --size --pages --copies
-// --landscape); every job's documents go into OUT, one after the other.
+// --landscape, and for fonts --index --instance --axis); every job's
+// documents go into OUT, one after the other. With --out, kxop_pdf makes
+// the glyph files of fonts itself, in jobs as kxop.exe does, and writes
+// DIR/TITLE.pdf, TITLE after the first glyph file, whose path it prints.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "code_lines.h"
 #include "disk_file.h"
+#include "font_proof_plan.h"
 #include "forge_binding.h"
 #include "instant_clock.h"
 #include "job_check.h"
 #include "job_faces.h"
 #include "kxop_arguments.h"
+#include "native_proof_host.h"
 #include "pdf_proof.h"
 #include "platform/code_page.h"
 #include "platform/pdf/installed_faces.h"
 #include "platform/pdf/pdf_book.h"
 #include "platform/pdf/pdf_printer.h"
 #include "platform/pdf/utf8_text.h"
+#include "proof_folder.h"
+#include "proof_fonts.h"
+#include "proof_title.h"
 
 namespace {
 
@@ -100,18 +112,53 @@ int RunProofs(const std::string& out, const std::string& title,
   return status;
 }
 
+// kxop proof into DIR/TITLE.pdf: the fonts' glyph files made first.
+int ProofIntoFolder(const std::string& outDir, const std::vector<std::string>& words) {
+  const ParsedArguments parsed = ParseKxopArguments(words);
+  if (!parsed.ok) return Usage(parsed.error);
+  if (parsed.command.checkOnly) return kExitSuccess;
+  if (parsed.command.verb != Verb::Proof) return Usage("kxop_pdf runs proofs only");
+  const KxopCommand& command = parsed.command;
+  std::vector<KxopCommand> jobs = {command};
+  std::optional<ProofFolder> folder;
+  if (std::any_of(command.files.begin(), command.files.end(), IsProofFont)) {
+    NativeProofHost host;
+    try {
+      folder.emplace();
+      jobs = PlanFontProof(command, folder->path(), CodesPerJob(), host);
+    } catch (const ProofStop& stop) {
+      return stop.status;
+    }
+  }
+  const std::string title = ProofTitle(jobs);
+  std::error_code error;
+  std::filesystem::create_directories(outDir, error);
+  const std::string pdf = (std::filesystem::path(outDir) / ProofPdfName(title)).string();
+  const int status = RunProofs(pdf, title, jobs);
+  if (status == kExitSuccess) std::cout << pdf << std::endl;
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
-  std::string out, title;
+  std::string out, title, outDir;
   for (std::size_t i = 0; i + 1 < words.size();) {
-    if (words[i] != "--pdf" && words[i] != "--title") {
+    if (words[i] != "--pdf" && words[i] != "--title" && words[i] != "--out") {
       ++i;
       continue;
     }
-    (words[i] == "--pdf" ? out : title) = words[i + 1];
+    (words[i] == "--pdf" ? out : words[i] == "--out" ? outDir : title) = words[i + 1];
     words.erase(words.begin() + static_cast<long>(i), words.begin() + static_cast<long>(i) + 2);
+  }
+  if (!outDir.empty()) {
+    try {
+      return ProofIntoFolder(outDir, words);
+    } catch (const std::exception& error) {
+      Say(error.what());
+      return kExitFailed;
+    }
   }
   std::vector<KxopCommand> commands;
   for (const std::vector<std::string>& job : Jobs(words)) {

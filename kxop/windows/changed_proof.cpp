@@ -6,6 +6,7 @@
 #include "console_text.h"
 #include "host_files.h"
 #include "proof_command.h"
+#include "proof_folder.h"
 #include "proof_fonts.h"
 #include "proof_tools.h"
 #include "sheet_command.h"

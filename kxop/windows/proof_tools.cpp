@@ -2,44 +2,15 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <mutex>
 #include <optional>
 #include <sstream>
-#include <system_error>
 
 #include "child_program.h"
 #include "console_text.h"
 #include "host_files.h"
 #include "kxop_arguments.h"
-
-namespace {  // The folder of the proof under way, for the console's handler: Ctrl-C,
-// Ctrl-Break or closing the console ends the process without destructors.
-std::mutex& FolderGuard() {
-  static std::mutex guard;
-  return guard;
-}
-
-std::wstring& FolderUnderWay() {
-  static std::wstring folder;
-  return folder;
-}
-
-void RemoveFolderUnderWay() {
-  const std::lock_guard<std::mutex> hold(FolderGuard());
-  std::error_code ignored;
-  if (!FolderUnderWay().empty())
-    std::filesystem::remove_all(std::filesystem::path(FolderUnderWay()), ignored);
-  FolderUnderWay().clear();
-}
-
-BOOL WINAPI RemoveOnConsoleEnd(DWORD) {
-  RemoveFolderUnderWay();
-  return FALSE;  // the system's own handler ends the process
-}
-
-}  // namespace
 
 std::wstring FromProgram(const std::string& text) {
   const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
@@ -53,18 +24,10 @@ std::wstring FromProgram(const std::string& text) {
 namespace {
 
 // Writes the lines of a program's output to stream, each decoded on its own
-// (a path and a "‰" stand on lines of their own), less its own usage hint
-// and the name of a file of kxop's it did not write.
-void WriteLines(std::FILE* stream, const std::string& text, const std::string& notWritten = {}) {
+// (a path and a "‰" stand on lines of their own).
+void WriteLines(std::FILE* stream, const std::string& text) {
   std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("Try glyph_maker --help", 0) == 0) continue;
-    if (!notWritten.empty()) {
-      const std::size_t at = line.find(notWritten);
-      if (at != std::string::npos) line.erase(at, notWritten.size());
-    }
-    WriteText(stream, FromProgram(line) + L"\n");
-  }
+  for (std::string line; std::getline(lines, line);) WriteText(stream, FromProgram(line) + L"\n");
 }
 
 int SayNotRun(const wchar_t* program) {
@@ -79,27 +42,72 @@ std::string Lines(std::string text) {
   return text;
 }
 
-std::string Run(const wchar_t* program, const std::vector<std::string>& arguments,
-                const std::string& notWritten) {
-  ChildRun run = RunBeside(program, arguments);
-  run.out = Lines(run.out);
-  run.err = Lines(run.err);
-  if (!run.started) throw ProofStop{SayNotRun(program)};
-  WriteLines(stderr, run.err, notWritten);
-  if (run.status == kExitUsage) Say(L"try kxop --help");
-  if (run.status == kExitSuccess) return run.out;
-  // Anything but the programs' own statuses is a fault that ended them.
-  if (run.status != kExitFailed && run.status != kExitUsage)
-    Say(std::wstring(program) + L" ended with a fault (status " + std::to_wstring(run.status) +
-        L")");
-  throw ProofStop{run.status == kExitUsage ? kExitUsage : kExitFailed};
+const wchar_t* ProgramOf(ProofTool tool) {
+  return tool == ProofTool::GlyphMaker ? L"glyph_maker.exe" : L"kxop_review.exe";
+}
+
+std::string Utf8Of(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(std::max(size, 0)), '\0');
+  if (size > 0)
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &utf8[0], size,
+                        nullptr, nullptr);
+  return utf8;
 }
 
 }  // namespace
 
-std::string RunMaker(const std::vector<std::string>& arguments, const std::string& output) {
-  return Run(L"glyph_maker.exe", arguments,
-             output.empty() ? output : "; " + output + " not written");
+ProgramRun WindowsProofHost::Run(ProofTool tool, const std::vector<std::string>& arguments) {
+  const ChildRun run = RunBeside(ProgramOf(tool), arguments);
+  if (!run.started) throw ProofStop{SayNotRun(ProgramOf(tool))};
+  return {static_cast<int>(run.status), Lines(run.out), Lines(run.err)};
+}
+
+std::string WindowsProofHost::NameOf(ProofTool tool) const { return Utf8Of(ProgramOf(tool)); }
+
+PathKind WindowsProofHost::KindOf(const std::string& path) {
+  const std::wstring wide = FromAnsi(path);
+  if (IsFile(wide)) return PathKind::Regular;
+  return GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES ? PathKind::Missing
+                                                                     : PathKind::Other;
+}
+
+bool WindowsProofHost::ReadFile(const std::string& path, std::string& bytes) {
+  const std::optional<std::string> read = ReadFileBytes(FromAnsi(path));
+  if (read) bytes = *read;
+  return read.has_value();
+}
+
+bool WindowsProofHost::WriteFile(const std::string& path, const std::string& bytes) {
+  std::FILE* file = _wfopen(FromAnsi(path).c_str(), L"wb");
+  const bool written =
+      file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return file != nullptr && std::fclose(file) == 0 && written;
+}
+
+void WindowsProofHost::MakeFolder(const std::string& path) {
+  CreateDirectoryW(FromAnsi(path).c_str(), nullptr);
+}
+
+void WindowsProofHost::Say(const std::string& line) { ::Say(FromProgram(line)); }
+
+void WindowsProofHost::Relay(const std::string& line) {
+  WriteText(stderr, FromProgram(line) + L"\n");
+}
+
+std::string WindowsProofHost::PathText(const std::string& path) { return Utf8Of(FromAnsi(path)); }
+
+std::string WindowsProofHost::ToolText(const std::string& line) {
+  return Utf8Of(FromProgram(line));
+}
+
+bool WindowsProofHost::Holds(const std::string& character) {
+  return ToAnsi(FromProgram(character)).has_value();
+}
+
+std::string WindowsProofHost::FileName(const std::string& name) {
+  return ToAnsi(FromProgram(name)).value_or(std::string());
 }
 
 int RunReviewCommand(const std::vector<std::string>& arguments) {
@@ -111,63 +119,6 @@ int RunReviewCommand(const std::vector<std::string>& arguments) {
 }
 
 std::string RunReview(const std::vector<std::string>& arguments) {
-  return Run(L"kxop_review.exe", arguments, {});
-}
-
-void WriteCodes(const std::string& path, const std::vector<std::uint32_t>& codes) {
-  std::string text;
-  for (const std::uint32_t code : codes) {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%04X\n", code);
-    text += hex;
-  }
-  std::FILE* file = _wfopen(FromAnsi(path).c_str(), L"wb");
-  const bool written =
-      file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file != nullptr && std::fclose(file) != 0) file = nullptr;
-  if (!written || file == nullptr) {
-    Say(L"cannot write " + FromAnsi(path));
-    throw ProofStop{kExitFailed};
-  }
-}
-
-std::vector<std::uint32_t> CodesIn(const std::string& text) {
-  std::istringstream words(text);
-  std::vector<std::uint32_t> codes;
-  for (std::string word; words >> word;) codes.push_back(std::stoul(word, nullptr, 16));
-  return codes;
-}
-
-ProofFolder::ProofFolder() {
-  wchar_t temporary[MAX_PATH + 1] = {};
-  GetTempPathW(MAX_PATH + 1, temporary);
-  for (unsigned attempt = 0;; ++attempt) {
-    const std::wstring folder = std::wstring(temporary) + L"kxop-proof-" +
-                                std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                std::to_wstring(attempt);
-    if (CreateDirectoryW(folder.c_str(), nullptr)) {
-      const std::optional<std::string> ansi = ToAnsi(folder);
-      if (!ansi) {
-        // The maker and the job take ANSI names only.
-        RemoveDirectoryW(folder.c_str());
-        Say(L"the temporary folder " + folder + L" has a name outside the ANSI code page");
-        throw ProofStop{kExitFailed};
-      }
-      path_ = *ansi;
-      path_ += "\\";
-      const std::lock_guard<std::mutex> hold(FolderGuard());
-      FolderUnderWay() = folder;
-      SetConsoleCtrlHandler(RemoveOnConsoleEnd, TRUE);
-      return;
-    }
-    if (GetLastError() != ERROR_ALREADY_EXISTS) {
-      Say(L"cannot make a folder in " + std::wstring(temporary));
-      throw ProofStop{kExitFailed};
-    }
-  }
-}
-
-ProofFolder::~ProofFolder() {
-  RemoveFolderUnderWay();
-  SetConsoleCtrlHandler(RemoveOnConsoleEnd, FALSE);
+  WindowsProofHost host;
+  return RunTool(host, ProofTool::Review, arguments);
 }
