@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -95,6 +96,34 @@ std::string Run(const wchar_t* program, const std::vector<std::string>& argument
   throw ProofStop{run.status == kExitUsage ? kExitUsage : kExitFailed};
 }
 
+// "kxop-proof-PID-N": the folder of a proof by the process PID.
+constexpr wchar_t kFolderPrefix[] = L"kxop-proof-";
+
+bool Running(DWORD process) {
+  HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  if (handle == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD status = 0;
+  const bool running = GetExitCodeProcess(handle, &status) && status == STILL_ACTIVE;
+  CloseHandle(handle);
+  return running;
+}
+
+// Removes the folders of proofs whose process has ended: one killed (task
+// manager, SIGKILL of its Wine process) could not remove its own.
+void SweepEndedProofs(const std::wstring& temporary) {
+  for (const std::wstring& name :
+       FilesMatching(temporary, (std::wstring(kFolderPrefix) + L"*").c_str(), true)) {
+    const std::wstring rest = name.substr(std::wcslen(kFolderPrefix));
+    wchar_t* end = nullptr;
+    const unsigned long process = std::wcstoul(rest.c_str(), &end, 10);
+    if (end == rest.c_str() || *end != L'-' || process == GetCurrentProcessId() ||
+        Running(static_cast<DWORD>(process)))
+      continue;
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(temporary + name), ignored);
+  }
+}
+
 }  // namespace
 
 std::string RunMaker(const std::vector<std::string>& arguments, const std::string& output) {
@@ -141,8 +170,9 @@ std::vector<std::uint32_t> CodesIn(const std::string& text) {
 ProofFolder::ProofFolder() {
   wchar_t temporary[MAX_PATH + 1] = {};
   GetTempPathW(MAX_PATH + 1, temporary);
+  SweepEndedProofs(temporary);
   for (unsigned attempt = 0;; ++attempt) {
-    const std::wstring folder = std::wstring(temporary) + L"kxop-proof-" +
+    const std::wstring folder = std::wstring(temporary) + kFolderPrefix +
                                 std::to_wstring(GetCurrentProcessId()) + L"-" +
                                 std::to_wstring(attempt);
     if (CreateDirectoryW(folder.c_str(), nullptr)) {

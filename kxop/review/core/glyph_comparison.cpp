@@ -182,8 +182,8 @@ std::optional<PixelDifference> differingPixels(const suite::Glyph& before, uint1
   const PixelWindow limit = drawingLimit(pixelsPerEm);
   const PixelWindow window =
       clip(unite(boundsOf(before, beforeScale), boundsOf(after, afterScale)), limit);
-  // Kept from call to call: pages of a megabyte are not mapped afresh each time.
-  thread_local Canvas a, b;
+  Canvas& a = rasterizer.scratch(0);
+  Canvas& b = rasterizer.scratch(1);
   if (!rasterizer.render(before, beforeScale, window, a) ||
       !rasterizer.render(after, afterScale, window, b)) {
     return std::nullopt;
