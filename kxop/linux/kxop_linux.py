@@ -606,7 +606,15 @@ class SafeCopies:
         self.shown = [(b"try kxop --help", b"try scripts/kxop --help")]
 
     def path(self, word):
-        if word == "-" or not os.path.lexists(word) or os.path.isdir(word):
+        if not os.path.lexists(word):
+            # kxop.exe gets each UTF-16 unit the ANSI code page cannot hold
+            # as "?".
+            held = "".join(c if c.encode("gbk", "ignore") else "?" * (1 + (ord(c) > 0xFFFF))
+                           for c in word)
+            if held != word:
+                self.shown.append((held.encode("utf-8"), os.fsencode(word)))
+            return word
+        if word == "-" or os.path.isdir(word):
             return word
         if not os.path.isfile(word):  # a FIFO or a device would hang kxop.exe
             raise UsageError(f"{word} is no regular file")
