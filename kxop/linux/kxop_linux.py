@@ -1,17 +1,17 @@
-"""kxop on Linux: the Windows host tool under Wine, plus what only the Linux
-side has: the glyph-file maker (FreeType) for kxop proof of fonts, and the
-virtual printer's spool, whose documents it reports as they come and
+"""kxop on Linux: kxop.exe under Wine, which does every command itself, plus
+what only the Linux side has: one kxop at a time per build, safe copies of
+the user's files whose names Windows or the ANSI code page cannot hold, and
+the virtual printer's spool, whose documents it reports as they come and
 collects as PDF and PNG pages.
 
 Run by scripts/kxop inside the Wine environment (wine-env.sh). Everything
-but its own options (--collect, a proof's --out and --dpi, and what it takes
-to make glyph files of fonts) goes to kxop.exe as it is; the options are the
-rows of kxop's one table (kxop/shared/kxop_command_rows.h).
+but its own options (--collect, a proof's --out and --dpi) goes to kxop.exe
+as it is; the options are the rows of kxop's one table
+(kxop/shared/kxop_command_rows.h).
 """
 import ctypes
 import errno
 import fcntl
-import json
 import os
 import re
 import shutil
@@ -26,27 +26,30 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", 
 sys.path.insert(0, os.path.dirname(__file__))
 import collect  # noqa: E402
 import spool  # noqa: E402
-import changed_proof  # noqa: E402
 
 # kxop's one table of commands and options, kxop.exe's and this side's.
 COMMAND_ROWS = os.path.join(os.path.dirname(__file__), "..", "shared",
                             "kxop_command_rows.h")
 
 
-def value_options():
-    """The options of the table that take a value, of kxop.exe's commands:
-    a spelling may be a switch of one program and take a value of the
-    other's (the reviewer's commands never come here)."""
+def exe_options():
+    """The options of the table of kxop.exe's commands, each spelling with
+    what it takes (empty for a switch): a spelling may be a switch of one
+    program and take a value of the other's (the reviewer's commands never
+    come here)."""
     with open(COMMAND_ROWS, encoding="utf-8") as rows:
         text = rows.read()
     commands = set(re.findall(r'^KXOP_COMMAND\(\w+, "(\w+)", kxop,', text, re.M))
     found = re.findall(r'^KXOP_OPTION\(\w+, "(--[\w-]+)", "([^"]*)", "([^"]*)", "[^"]*", "([^"]*)"',
                        text, re.M)
-    return {spelling for spelling, value, taking, on_linux in found
+    return {spelling: value for spelling, value, taking, on_linux in found
             if value and commands & set((taking + " " + on_linux).split())}
 
 
-VALUE_OPTIONS = value_options()
+VALUE_OPTIONS = set(exe_options())
+# Those whose value may name a file of the user's (FILE among what they take).
+FILE_OPTIONS = {spelling for spelling, value in exe_options().items()
+                if "FILE" in re.split(r"[|.]", value)}
 # The most glyphs one built font carries at index codes (U+4E00 up to the
 # surrogates): a proof of more codes is split into jobs of at most this many.
 # OUTPUT_PRINT_CODES_PER_JOB sets fewer, so that tests split small fonts.
@@ -110,45 +113,6 @@ def alive(pid):
 
 
 TEMP_PREFIX = "kxop-proof-"
-
-
-class RunJournal:
-    """What a proof hands kxop.exe, beside the Wine environment, so that the
-    next run removes the copies in the input directory that a killed one
-    left: files that were not there before and are named as kxop.exe names
-    copies of those files (NAME, or NAME-2 and on when NAME was taken)."""
-
-    def __init__(self, wine_root, input_dir):
-        self.path = os.path.join(wine_root, "kxop-run.journal")
-        self.input_dir = input_dir
-
-    def sweep(self):
-        try:
-            with open(self.path) as journal:
-                run = json.load(journal)
-        except (OSError, ValueError):
-            return
-        if alive(run.get("pid", 0)):
-            return
-        before = set(run.get("before", []))
-        patterns = [re.compile(re.escape(os.path.splitext(n)[0]) + r"(-\d+)?"
-                               + re.escape(os.path.splitext(n)[1]), re.IGNORECASE)
-                    for n in run.get("given", [])]
-        for name in os.listdir(self.input_dir):
-            if name not in before and any(p.fullmatch(name) for p in patterns):
-                os.remove(os.path.join(self.input_dir, name))
-                say(f"removed {name}, left in the input directory by a kxop that was stopped")
-        os.remove(self.path)
-
-    def record(self, given):
-        with open(self.path + ".new", "w") as journal:
-            json.dump({"pid": os.getpid(), "before": os.listdir(self.input_dir),
-                       "given": [os.path.basename(g.replace("\\", "/")) for g in given]}, journal)
-        os.replace(self.path + ".new", self.path)
-
-    def close(self):
-        if os.path.exists(self.path):
-            os.remove(self.path)
 
 
 def sweep_temporary_folders():
@@ -228,7 +192,9 @@ class Arguments:
         return words + [name if value is None else f"{name}={value}" for name, value in self.options]
 
 
-def kxop_exe(arguments, capture=False):
+def kxop_exe(arguments, capture=False, passed=None):
+    """kxop.exe's exit status; its output as it is, or each line of it
+    handed to passed(stream, line) as it comes."""
     command = ["wine", os.path.join(os.environ["OP_BIN_DIR"], "kxop.exe")]
     # The first program of a Wine session starts its system processes, which
     # inherit its standard streams and hold them open for seconds after it
@@ -239,7 +205,23 @@ def kxop_exe(arguments, capture=False):
     command += arguments
     if capture:
         return subprocess.run(command, capture_output=True, text=True)
-    return wait_for(subprocess.Popen(command, preexec_fn=interrupt_with_parent(os.getpid())))
+    streams = {} if passed is None else {"stdout": subprocess.PIPE, "stderr": subprocess.PIPE}
+    process = subprocess.Popen(command, preexec_fn=interrupt_with_parent(os.getpid()), **streams)
+    readers = [threading.Thread(target=pass_lines, args=(source, stream, passed), daemon=True)
+               for source, stream in ((process.stdout, sys.stdout), (process.stderr, sys.stderr))
+               if source is not None]
+    for reader in readers:
+        reader.start()
+    try:
+        return wait_for(process)
+    finally:
+        for reader in readers:
+            reader.join(timeout=10)
+
+
+def pass_lines(source, stream, passed):
+    for line in iter(source.readline, b""):
+        passed(stream, line)
 
 
 def interrupt_with_parent(parent):
@@ -495,50 +477,6 @@ def proof_jobs(arguments, folder):
     return jobs
 
 
-def changed_proof_arguments(arguments, folder):
-    """kxop.exe's arguments for proof NEW --ref OLD --changed, a list per
-    document: a contrast sheet of the glyphs kxop changes finds changed,
-    added or removed, each version's as a glyph file of its own, then kxop's
-    own sheet of them captioned and magnified; none when nothing changed."""
-    files = arguments.words[1:]
-    old = arguments.take("--ref")
-    if len(files) != 1 or old is None:
-        raise UsageError("proof --changed takes one NEW font or glyph file and --ref OLD")
-    kind = arguments.take("--kind", "contrast")
-    if kind.lower() not in ("contrast", "2"):
-        raise UsageError(f"proof --changed prints a contrast sheet, not --kind {kind}")
-    new = files[0]
-    index = arguments.take("--index", "0")
-    old_index = arguments.take("--old-index", index if old.lower().endswith(COLLECTION_EXTENSIONS)
-                               else "0")
-    context = os.path.join(folder, "context") if arguments.flag("--context") else None
-    text = arguments.take("--text")
-    if text is not None and context is None:
-        raise UsageError("--text FILE gives the lines of --context")
-    sheet = os.path.join(folder, "changes.sheet")
-    command = [native_program(os.path.join("kxop", "review", "kxop_review"), "kxop_review"), "changes",
-               old, new, "--out", os.path.join(folder, "changed.txt"), "--glyphs", folder,
-               "--sheet", sheet, "--index", index, "--old-index", old_index]
-    for option in ("--codes", "--threshold", "--min-change", "--sort"):
-        value = arguments.take(option)
-        if value is not None:
-            command += [option, value]
-    if context:
-        command += ["--context", context] + (["--text", text] if text else [])
-    run = subprocess.run(command, capture_output=True, text=True)
-    sys.stderr.write(run.stderr)
-    # The summary, less the review's own files in the proof's folder.
-    for line in run.stdout.splitlines():
-        if not line.startswith(("code list: ", "glyph files: ", "sheet: ", "context: ")) or \
-                line.startswith("context: only"):
-            print(line, flush=True)
-    if run.returncode != 0:
-        raise SystemExit(run.returncode)
-    return changed_proof.documents(arguments, folder, sheet, kind, windows_path,
-                                   f"no glyph changed from {old} to {new}: nothing printed", say,
-                                   context)
-
-
 def sweep_spool(spool_dir):
     """Documents a killed printer port left half written, and those it marked
     truncated, go: none of them can be printed."""
@@ -559,6 +497,7 @@ class SpoolWatch:
         self.reported = set(self.before)
         self.growing = {}  # a document being written: [bytes read, pages seen]
         self.truncated = 0
+        self.reporting = threading.Lock()  # kxop.exe's lines are shown on other threads
         self.stop = threading.Event()
         self.thread = threading.Thread(target=self.watch, daemon=True)
         self.thread.start()
@@ -582,6 +521,10 @@ class SpoolWatch:
                 say(f"spooling page {seen[1]}")
 
     def report_new(self):
+        with self.reporting:
+            self.report_documents()
+
+    def report_documents(self):
         for name in os.listdir(self.spool_dir):
             if name.endswith(".truncated") and name not in self.reported:
                 self.reported.add(name)
@@ -612,11 +555,23 @@ class SpoolWatch:
         return len(self.reported) - len(self.before) - self.truncated
 
 
-def run_exe(exe_arguments, what):
+def run_exe(exe_arguments, what, shown):
     """kxop.exe with the spool watched: its status and the documents spooled.
-    A fault that ends kxop.exe is reported as one, naming what it printed."""
+    Its lines are shown with shown's pairs of bytes (what kxop.exe says,
+    what the user reads instead) replaced. A fault that ends kxop.exe is
+    reported as one, naming what it printed."""
     watch = SpoolWatch(os.environ["OP_SPOOL_DIR"])
-    status = kxop_exe(exe_arguments)
+
+    def show(stream, line):
+        for said, instead in shown:
+            line = line.replace(said, instead)
+        # What the printer spooled before kxop.exe said this is told first.
+        watch.report_new()
+        stream.flush()
+        stream.buffer.write(line)
+        stream.buffer.flush()
+
+    status = kxop_exe(exe_arguments, passed=show)
     spooled = watch.finish()
     if status not in EXE_STATUSES:
         say(f"the printer driver failed: kxop.exe ended with a fault (status {status}) while "
@@ -640,11 +595,42 @@ def prepare_out(folder):
         raise UsageError(f"--out {folder} cannot be written: {error.strerror}")
 
 
-def given_files(exe_arguments):
-    """The files kxop.exe proof copies into the input directory."""
-    files = [w for w in exe_arguments[1:] if not w.startswith("-")]
-    return files + [w.split("=", 1)[1] for w in exe_arguments
-                    if w.startswith(("--ref=", "--codes="))]
+class SafeCopies:
+    """The user's files as kxop.exe is given them, a safe copy in folder for
+    each whose name Windows or the ANSI code page cannot hold, and what
+    kxop.exe's messages say of them shown as the user named them."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        # kxop.exe's own name in its usage hint is scripts/kxop here.
+        self.shown = [(b"try kxop --help", b"try scripts/kxop --help")]
+
+    def path(self, word):
+        if not os.path.lexists(word):
+            # kxop.exe gets each UTF-16 unit the ANSI code page cannot hold
+            # as "?".
+            held = "".join(c if c.encode("gbk", "ignore") else "?" * (1 + (ord(c) > 0xFFFF))
+                           for c in word)
+            if held != word:
+                self.shown.append((held.encode("utf-8"), os.fsencode(word)))
+            return word
+        if word == "-" or os.path.isdir(word):
+            return word
+        if not os.path.isfile(word):  # a FIFO or a device would hang kxop.exe
+            raise UsageError(f"{word} is no regular file")
+        given = exe_path(word, self.folder)
+        if given != word:
+            self.shown.append((given.encode("utf-8"), os.fsencode(word)))
+        return given
+
+    def exe_arguments(self, arguments):
+        """kxop.exe's arguments: the words after the command and the values
+        of options that name files are the user's files."""
+        options = [name if value is None else
+                   f"{name}={self.path(value) if name in FILE_OPTIONS else value}"
+                   for name, value in arguments.options]
+        files = [self.path(word) for word in arguments.words[1:]]
+        return arguments.words[:1] + options + (["--"] + files if files else [])
 
 
 def run(argv):
@@ -663,42 +649,25 @@ def run(argv):
     if collect_dir:
         prepare_out(collect_dir)
     pages = next((value for name, value in arguments.options if name == "--pages"), None)
+    # With no glyph changed, a changed-glyph proof rightly prints nothing.
+    changed = any(name == "--changed" for name, _ in arguments.options)
 
-    wine_root = os.environ["OP_WINE_ROOT"]
-    lock = hold_environment(wine_root)  # noqa: F841 (held until the process ends)
-    journal = RunJournal(wine_root, os.path.join(os.environ["OP_DRIVE_E"], "Ftp", "PrintFile"))
-    journal.sweep()
+    lock = hold_environment(os.environ["OP_WINE_ROOT"])  # noqa: F841 (held until the process ends)
     sweep_temporary_folders()
     spool_dir = os.environ["OP_SPOOL_DIR"]
     sweep_spool(spool_dir)
     before = collect.listed(spool_dir)
 
     folder = tempfile.mkdtemp(prefix=f"{TEMP_PREFIX}{os.getpid()}-")
-    status, spooled = 0, 0
     try:
-        if proof and arguments.flag("--changed"):
-            jobs = changed_proof_arguments(arguments, folder)
-            if not jobs:
-                return 0
-        elif proof:
-            jobs = proof_jobs(arguments, folder)
-        else:
-            jobs = [arguments.exe_arguments(arguments.words)]
-        for number, exe_arguments in enumerate(jobs, 1):
-            if len(jobs) > 1:
-                say(f"job {number} of {len(jobs)}")
-            what = ", ".join(os.path.basename(w.replace("\\", "/")) for w in exe_arguments[1:]
-                             if not w.startswith("-")) or arguments.command
-            if proof:
-                journal.record(given_files(exe_arguments))
-            status, done = run_exe(exe_arguments, what)
-            spooled += done
-            if status != 0:
-                break
-        journal.close()
+        copies = SafeCopies(folder)
+        exe_arguments = copies.exe_arguments(arguments)
+        what = ", ".join(os.path.basename(w) for w in arguments.words[1:]) or arguments.command
+        status, spooled = run_exe(exe_arguments, what, copies.shown)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    if status == 0 and spooled == 0 and arguments.command in ("proof", "print", "testprint"):
+    if status == 0 and spooled == 0 and not changed and \
+            arguments.command in ("proof", "print", "testprint"):
         if pages is not None:
             say(f"--pages {pages} lies past the last page: nothing printed")
         else:

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <vector>
-
 #include "vocabulary/default_directories.h"
 
 namespace {
@@ -43,8 +41,9 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
 }
 
 // Removes what the journal at path names and the journal, when its run has
-// ended: while the run lives, the journal cannot be opened unshared.
-void SweepJournal(const std::wstring& path) {
+// ended (while the run lives, the journal cannot be opened unshared); adds
+// what it removed to swept.
+void SweepJournal(const std::wstring& path, std::vector<std::wstring>& swept) {
   HANDLE journal = CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
                                FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (journal == INVALID_HANDLE_VALUE) return;
@@ -53,11 +52,11 @@ void SweepJournal(const std::wstring& path) {
   const DWORD bytes = static_cast<DWORD>(text.size() * sizeof(wchar_t));
   if (ReadFile(journal, &text[0], bytes, &read, nullptr) && read == bytes)
     for (const std::wstring& copy : Lines(text))
-      if (IsInputFile(copy)) DeleteFileW(copy.c_str());
+      if (IsInputFile(copy) && DeleteFileW(copy.c_str())) swept.push_back(copy);
   CloseHandle(journal);
 }
 
-void SweepEndedRuns() {
+void SweepEndedRuns(std::vector<std::wstring>& swept) {
   const std::wstring pattern = JournalPrefix() + L"*.journal";
   const std::wstring folder = FolderOf(pattern);
   WIN32_FIND_DATAW found;
@@ -65,7 +64,7 @@ void SweepEndedRuns() {
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-      SweepJournal(folder + found.cFileName);
+      SweepJournal(folder + found.cFileName, swept);
   } while (FindNextFileW(search, &found));
   FindClose(search);
 }
@@ -74,7 +73,7 @@ void SweepEndedRuns() {
 
 CopyJournal::CopyJournal()
     : path_(JournalPrefix() + std::to_wstring(GetCurrentProcessId()) + L".journal") {
-  SweepEndedRuns();
+  SweepEndedRuns(swept_);
   file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }

@@ -2,6 +2,7 @@
 #define OUTPUT_PRINT_KXOP_WINDOWS_COPY_JOURNAL_H
 
 #include <string>
+#include <vector>
 
 // The journal of the copies one kxop run makes in the input directory,
 // beside it (E:\Ftp\PrintFile.kxop-PID.journal: one full path a line,
@@ -26,9 +27,12 @@ class CopyJournal {
   void Record(const std::wstring& path);
   // Some copies could not be removed: the journal stays for the next run.
   void Keep() { keep_ = true; }
+  // The copies of ended runs removed as this opened.
+  const std::vector<std::wstring>& swept() const { return swept_; }
 
  private:
   std::wstring path_;
+  std::vector<std::wstring> swept_;
   void* file_;
   bool keep_ = false;
 };

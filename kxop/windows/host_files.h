@@ -12,9 +12,10 @@ std::optional<std::string> ReadFileBytes(const std::wstring& path);
 
 bool IsFile(const std::wstring& path);
 
-// The names of the files in folder (ending with a backslash) that match a
-// pattern such as "*.otf".
-std::vector<std::wstring> FilesMatching(const std::wstring& folder, const wchar_t* pattern);
+// The names of the files (or, with folders, of the folders) in folder
+// (ending with a backslash) that match a pattern such as "*.otf".
+std::vector<std::wstring> FilesMatching(const std::wstring& folder, const wchar_t* pattern,
+                                        bool folders = false);
 
 // What to tell the user when the component's input or temporary directory
 // is missing (the folder, and how to make it), or nothing when both exist.

@@ -39,6 +39,9 @@ int RunProof(const OutputPrint& dll, const KxopCommand& command) {
     return kExitFailed;
   }
   StagedCopies copies;
+  for (const std::wstring& swept : copies.Swept())
+    Say(L"removed " + swept.substr(swept.find_last_of(L'\\') + 1) +
+        L", left in the input directory by a kxop that was stopped");
   ProofJob job = ProofJobFor(command);
   for (const auto& [path, name] : ProofInputsOf(command, job)) {
     const auto copy = AddCopy(copies, path);

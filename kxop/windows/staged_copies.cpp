@@ -63,6 +63,11 @@ StagedCopies::~StagedCopies() {
   SetConsoleCtrlHandler(RemoveOnConsoleEnd, FALSE);
 }
 
+std::vector<std::wstring> StagedCopies::Swept() const {
+  const std::lock_guard<std::mutex> hold(Guard());
+  return Journal() ? Journal()->swept() : std::vector<std::wstring>();
+}
+
 bool StagedCopies::Add(const std::wstring& from, const std::wstring& to) {
   // The name is taken first, so that only a file of ours is ever removed,
   // and written down before the copy writes into it.

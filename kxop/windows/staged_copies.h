@@ -2,6 +2,7 @@
 #define OUTPUT_PRINT_KXOP_WINDOWS_STAGED_COPIES_H
 
 #include <string>
+#include <vector>
 
 // The copies kxop makes in the input directory, removed when this goes, and
 // also when Ctrl-C, Ctrl-Break, closing the console window or logging off
@@ -23,6 +24,9 @@ class StagedCopies {
   // copy fails, and then nothing of it stays (a full disk leaves none of
   // a half-written copy).
   bool Add(const std::wstring& from, const std::wstring& to);
+
+  // The copies that ended runs left, removed as this began.
+  std::vector<std::wstring> Swept() const;
 
  private:
   CopyFunction copy_;

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "job_folders.h"
 #include "platform/win32/wide_text.h"
@@ -84,6 +85,7 @@ TEST_F(KxopCopies, TheNextRunRemovesTheCopiesOfARunThatEndedAndNothingElse) {
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   {
     const StagedCopies copies;
+    EXPECT_EQ(copies.Swept(), std::vector<std::wstring>{Wide(copy)}) << "what it says it removed";
     EXPECT_FALSE(Exists(copy)) << "the ended run's copy";
     EXPECT_FALSE(Exists(ended));
     EXPECT_TRUE(Exists(outside)) << "not in the input directory";

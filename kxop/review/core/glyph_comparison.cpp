@@ -180,8 +180,8 @@ std::optional<PixelDifference> DifferingPixels(const suite::Glyph& before, uint1
   const PixelWindow limit = DrawingLimit(pixelsPerEm);
   const PixelWindow window =
       Clip(Unite(BoundsOf(before, beforeScale), BoundsOf(after, afterScale)), limit);
-  // Kept from call to call: pages of a megabyte are not mapped afresh each time.
-  thread_local Canvas a, b;
+  Canvas& a = rasterizer.Scratch(0);
+  Canvas& b = rasterizer.Scratch(1);
   if (!rasterizer.Render(before, beforeScale, window, a) ||
       !rasterizer.Render(after, afterScale, window, b)) {
     return std::nullopt;

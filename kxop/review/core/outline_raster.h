@@ -51,6 +51,12 @@ class OutlineRasterizer {
   // points or contours) or fails.
   bool Render(const suite::Glyph& glyph, double scale, const PixelWindow& window, Canvas& canvas);
 
+  // Two canvases for the caller's drawings, kept from call to call: pages
+  // of a megabyte are not mapped afresh each time. (Not thread_local: in the
+  // mingw build a thread's thread_local objects can be freed before their
+  // destructors run as it ends, which corrupts the heap.)
+  Canvas& Scratch(int which) { return scratch_[which]; }
+
  private:
   // The outline scaled and placed with the window's lower left at 0, 0.
   bool Place(const suite::Glyph& glyph, double scale, const PixelWindow& window,
@@ -60,6 +66,7 @@ class OutlineRasterizer {
   std::vector<FT_Vector> points_;
   std::vector<char> tags_;
   std::vector<short> contourEnds_;
+  Canvas scratch_[2];
 };
 
 #endif  // OUTPUT_PRINT_KXOP_REVIEW_CORE_OUTLINE_RASTER_H
