@@ -74,6 +74,23 @@ ResultCode PrintBlankPage() {
   return document->Close();
 }
 
+// A document given up (no page, a job that failed) while an earlier call's
+// error code is still set: AbortDoc sets none under Wine, and the line must
+// not report the earlier one as its own.
+TEST(Diagnostics, AnAbandonedDocumentDoesNotReportAnEarlierErrorCode) {
+  DiagnosticsLog log;
+  {
+    std::unique_ptr<PrinterDocument> document;
+    ASSERT_EQ(Printer().openDocument(u"diagnosed", 1, 1, true, document), 0);
+    SetLastError(ERROR_ALREADY_EXISTS);
+  }
+  for (const std::wstring& line : log.Take())
+    EXPECT_TRUE(std::regex_match(
+        Narrow(line),
+        std::regex(R"(AbortDoc returned -?\d+ \(GetLastError 0\): document diagnosed)")))
+        << Narrow(line);
+}
+
 TEST(Diagnostics, PrinterCallsThatFailAreReportedWithTheirValueAndDocument) {
   const PrinterFailure cases[] = {
       {"no default printer",

@@ -40,8 +40,14 @@ class DocumentSurface final : public GdiSurface {
   DocumentSurface(HDC printer, const std::u16string& document)
       : GdiSurface(printer), document_(document) {}
 
-  std::int32_t StartPage() override { return Checked("StartPage", GdiSurface::StartPage()); }
-  std::int32_t EndPage() override { return Checked("EndPage", GdiSurface::EndPage()); }
+  std::int32_t StartPage() override {
+    SetLastError(0);
+    return Checked("StartPage", GdiSurface::StartPage());
+  }
+  std::int32_t EndPage() override {
+    SetLastError(0);
+    return Checked("EndPage", GdiSurface::EndPage());
+  }
 
  private:
   std::int32_t Checked(const char* call, std::int32_t value) {
@@ -88,6 +94,9 @@ class DefaultPrinterDocument : public PrinterDocument {
     DOCINFOW info = {};
     info.cbSize = sizeof(DOCINFOW);
     info.lpszDocName = Wide(name);
+    // The document calls do not always set an error code when they fail:
+    // an earlier call's code must not be reported as theirs.
+    SetLastError(0);
     const int job = StartDocW(dialog_.hDC, &info);
     if (job <= 0) {
       ReportWin32Failure("StartDocW", job, document_);
@@ -102,6 +111,7 @@ class DefaultPrinterDocument : public PrinterDocument {
   ResultCode Close() override {
     ResultCode r = 0;
     if (started_) {
+      SetLastError(0);
       const int ended = EndDoc(dialog_.hDC);
       if (ended <= 0) {
         ReportWin32Failure("EndDoc", ended, document_);
@@ -114,6 +124,7 @@ class DefaultPrinterDocument : public PrinterDocument {
 
   void Abort() override {
     if (started_) {
+      SetLastError(0);
       const int aborted = AbortDoc(dialog_.hDC);
       if (aborted <= 0) ReportWin32Failure("AbortDoc", aborted, document_);
     }
