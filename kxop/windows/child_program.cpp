@@ -43,12 +43,42 @@ std::string ReadAll(HANDLE pipe) {
   return bytes;
 }
 
+// The job kxop.exe and every program it starts belong to. kxop.exe alone
+// holds it, so when kxop.exe ends, however it ends (Ctrl-C, killed), the
+// system closes it and ends the programs still running: none goes on
+// without it. A program started inside the job is in it from its first
+// instruction; where kxop.exe cannot join (a job of its own that forbids
+// it), each program joins before it runs.
+HANDLE ChildrenJob(bool& joined) {
+  static bool inJob = false;
+  static const HANDLE job = [] {
+    const HANDLE made = CreateJobObjectW(nullptr, nullptr);
+    if (made == nullptr) return made;
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    inJob = AssignProcessToJobObject(made, GetCurrentProcess()) != 0;
+    return made;
+  }();
+  joined = inJob;
+  return job;
+}
+
 bool Start(const std::wstring& program, const std::vector<std::string>& arguments,
            STARTUPINFOW& startup, PROCESS_INFORMATION& process) {
   const std::wstring path = BesideKxop(program);
   std::wstring line = CommandLine(path, arguments);
-  return CreateProcessW(path.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process) != 0;
+  bool joined = false;
+  const HANDLE job = ChildrenJob(joined);
+  const bool assign = job != nullptr && !joined;
+  if (!CreateProcessW(path.c_str(), &line[0], nullptr, nullptr, TRUE, assign ? CREATE_SUSPENDED : 0,
+                      nullptr, nullptr, &startup, &process))
+    return false;
+  if (assign) {
+    AssignProcessToJobObject(job, process.hProcess);
+    ResumeThread(process.hThread);
+  }
+  return true;
 }
 
 unsigned long Finish(const PROCESS_INFORMATION& process) {

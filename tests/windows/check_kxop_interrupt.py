@@ -7,7 +7,9 @@ Ctrl-C ends it, not with success, and takes the copies out of the input
 directory at once; whatever a stop left there, in the temporary directory,
 the spool folder or the Windows temporary folder (where kxop.exe keeps the
 DLL's report; under Wine no part of a job writes to the Unix $TMPDIR), the
-next proof removes, and it succeeds. Every wait is bounded.
+next proof removes, and it succeeds. A program kxop.exe runs beside it (the
+reviewer's, comparing two whole fonts) ends with it, by Ctrl-C or killed.
+Every wait is bounded.
 
 usage: check_kxop_interrupt.py SOURCE_DIR BUILD_DIR
 """
@@ -128,6 +130,47 @@ def release(hold, spool):
         time.sleep(POLL)
 
 
+def programs_running(path):
+    """The processes running the program at path (a Windows path)."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                if path.encode() in cmdline.read():
+                    found.append(int(pid))
+        except OSError:
+            pass
+    return found
+
+
+def stopped_with_its_tools(run, build, failures):
+    """kxop.exe changes of two whole fonts runs kxop_review.exe for minutes:
+    stopped meanwhile, it takes the review with it."""
+    review = windows_path(os.path.join(build, "bin", "kxop_review.exe"))
+    fonts = ["/usr/share/fonts/truetype/arphic/uming.ttc",
+             "/usr/share/fonts/truetype/arphic/ukai.ttc"]
+    for sig in (signal.SIGINT, signal.SIGKILL):
+        what = f"{sig.name} while the review runs"
+        changes = subprocess.Popen(run + ["changes"] + [windows_path(f) for f in fonts],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + WAIT
+        while not programs_running(review) and time.monotonic() < deadline:
+            time.sleep(POLL)
+        if not programs_running(review):
+            failures.append(f"{what}: kxop_review.exe never ran")
+        changes.send_signal(sig)
+        changes.wait(timeout=WAIT)
+        deadline = time.monotonic() + 20
+        while programs_running(review) and time.monotonic() < deadline:
+            time.sleep(POLL)
+        left = programs_running(review)
+        if left:
+            failures.append(f"{what}: kxop_review.exe goes on without kxop.exe")
+            for pid in left:
+                os.kill(pid, signal.SIGKILL)
+        print(f"{what}: done", flush=True)
+
+
 def main(source, build):
     hold = tempfile.mkdtemp(prefix="kxop-hold-")
     folders = Folders(build)
@@ -177,6 +220,7 @@ def main(source, build):
                 if folders.left():
                     failures.append(f"{what}: left after the next proof: {folders.left()}")
                 print(f"{what}: done", flush=True)
+        stopped_with_its_tools(run, build, failures)
     finally:
         shutil.rmtree(hold, ignore_errors=True)
     for failure in failures:
