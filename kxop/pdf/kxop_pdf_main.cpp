@@ -3,8 +3,6 @@
 // a printer that draws each document into one PDF: no Wine, no PostScript.
 //   kxop_pdf --out DIR proof FILE... [OPTIONS]
 //   kxop_pdf --pdf OUT [--title TITLE] proof FILE... [OPTIONS] [--and proof FILE... [OPTIONS]]...
-//   kxop_pdf --check proof FILE... [OPTIONS]
-//   kxop_pdf codes FILE
 // OPTIONS are kxop proof's (--kind --ref --codes --size --pages --copies
 // --landscape, and for fonts --index --instance --axis); every job's
 // documents go into OUT, one after the other. With --out, kxop_pdf makes
@@ -18,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "code_lines.h"
-#include "disk_file.h"
 #include "font_proof_plan.h"
 #include "forge_binding.h"
 #include "instant_clock.h"
@@ -45,20 +41,6 @@ int Usage(const std::string& error) {
   Say(error);
   Say("try scripts/kxop --help");
   return kExitUsage;
-}
-
-int PrintCodes(const std::string& file) {
-  const std::optional<std::string> read = ReadDiskFile(file);
-  if (!read) return Usage("cannot read " + file);
-  const std::string& bytes = *read;
-  if (const auto note = CodeListEncodingNote(bytes)) Say("warning: " + file + ": " + *note);
-  const std::string lines = CodeLines(bytes);
-  if (lines.empty()) {
-    Say(file + " gives no codes (one hexadecimal code a line, or text)");
-    return kExitFailed;
-  }
-  std::cout << lines;
-  return kExitSuccess;
 }
 
 // The jobs of the command line, split at each "--and".
@@ -116,7 +98,6 @@ int RunProofs(const std::string& out, const std::string& title,
 int ProofIntoFolder(const std::string& outDir, const std::vector<std::string>& words) {
   const ParsedArguments parsed = ParseKxopArguments(words);
   if (!parsed.ok) return Usage(parsed.error);
-  if (parsed.command.checkOnly) return kExitSuccess;
   if (parsed.command.verb != Verb::Proof) return Usage("kxop_pdf runs proofs only");
   const KxopCommand& command = parsed.command;
   std::vector<KxopCommand> jobs = {command};
@@ -164,12 +145,9 @@ int main(int argc, char** argv) {
   for (const std::vector<std::string>& job : Jobs(words)) {
     const ParsedArguments parsed = ParseKxopArguments(job);
     if (!parsed.ok) return Usage(parsed.error);
-    if (parsed.command.checkOnly) continue;
-    if (parsed.command.verb == Verb::Codes) return PrintCodes(parsed.command.files[0]);
     if (parsed.command.verb != Verb::Proof) return Usage("kxop_pdf runs proofs only");
     commands.push_back(parsed.command);
   }
-  if (commands.empty()) return kExitSuccess;  // checked only
   if (out.empty()) return Usage("--pdf OUT names the PDF to write");
   try {
     return RunProofs(out, title.empty() ? out : title, commands);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -76,13 +75,7 @@ Codes CodesIn(const std::string& text) {
 // Writes codes one hexadecimal code a line, as the maker's --codes-file
 // reads them.
 void WriteCodes(ProofHost& host, const std::string& path, const Codes& codes) {
-  std::string text;
-  for (const std::uint32_t code : codes) {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%04X\n", static_cast<unsigned>(code));
-    text += hex;
-  }
-  if (!host.WriteFile(path, text)) {
+  if (!host.WriteFile(path, HexLines(codes))) {
     host.Say("cannot write " + host.PathText(path));
     throw ProofStop{kExitFailed};
   }
@@ -193,7 +186,7 @@ Codes FileCodes(ProofHost& host, const std::string& file) {
     host.Say("warning: " + host.PathText(file) + ": " + *note);
   const std::string lines = CodeLines(bytes);
   if (lines.empty()) {
-    host.Say(host.PathText(file) + " gives no codes (one hexadecimal code a line, or text)");
+    host.Say(GivesNoCodes(host.PathText(file)));
     throw ProofStop{kExitFailed};
   }
   return CodesIn(lines);

@@ -4,6 +4,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <sstream>
 
+#include "code_lines.h"
 #include "code_lists/code_list_decoder.h"
 #include "output_print.h"
 #include "vocabulary/file_kinds.h"
@@ -83,7 +84,6 @@ std::string ProofFilesFault(const KxopCommand& command, const InputFolder& files
   const auto bytes = files.read(command.codesFile);
   if (!bytes) return "cannot read " + command.codesFile;
   std::vector<std::uint32_t> codes;
-  if (DecodeCodeList(*bytes, codes) == 0)
-    return command.codesFile + " gives no codes (one hexadecimal code a line, or text)";
+  if (DecodeCodeList(*bytes, codes) == 0) return GivesNoCodes(command.codesFile);
   return {};
 }

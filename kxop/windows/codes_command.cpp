@@ -9,8 +9,7 @@
 std::string CodeListLines(const std::string& file, const std::string& bytes) {
   if (const auto note = CodeListEncodingNote(bytes)) Warn(FromAnsi(file) + L": " + FromAnsi(*note));
   const std::string lines = CodeLines(bytes);
-  if (lines.empty())
-    Say(FromAnsi(file) + L" gives no codes (one hexadecimal code a line, or text)");
+  if (lines.empty()) Say(FromAnsi(GivesNoCodes(file)));
   return lines;
 }
 
