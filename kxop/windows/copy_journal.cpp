@@ -43,8 +43,8 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
 // Removes what the journal at path names and the journal, when its run has
 // ended (while the run lives, the journal cannot be opened unshared); adds
 // what it removed to swept.
-void SweepJournal(const std::wstring& path, std::vector<std::wstring>& swept) {
-  HANDLE journal = CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+void SweepJournal(const std::wstring& path, std::vector<std::wstring>& swept, DWORD share = 0) {
+  HANDLE journal = CreateFileW(path.c_str(), GENERIC_READ | DELETE, share, nullptr, OPEN_EXISTING,
                                FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (journal == INVALID_HANDLE_VALUE) return;
   std::wstring text(GetFileSize(journal, nullptr) / sizeof(wchar_t), L'\0');
@@ -74,11 +74,18 @@ void SweepEndedRuns(std::vector<std::wstring>& swept) {
 CopyJournal::CopyJournal()
     : path_(JournalPrefix() + std::to_wstring(GetCurrentProcessId()) + L".journal") {
   SweepEndedRuns(swept_);
+  // A journal under this run's own id is an ended run's (ids are reused),
+  // even while the system still holds it for a run just killed.
+  SweepJournal(path_, swept_, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
   file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 CopyJournal::~CopyJournal() {
+  // A run killed just before this one began may have held its journal a
+  // moment longer: its copies go now, while this run still holds its own.
+  std::vector<std::wstring> late;
+  SweepEndedRuns(late);
   if (file_ == INVALID_HANDLE_VALUE) return;
   CloseHandle(file_);
   if (!keep_) DeleteFileW(path_.c_str());

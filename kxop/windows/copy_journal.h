@@ -14,13 +14,15 @@
 // removed for a journal, whatever it holds.
 class CopyJournal {
  public:
-  // Removes what the journals of ended runs name, then opens this run's.
+  // Removes what the journals of ended runs name (one under this run's id
+  // is an ended run's), then opens this run's.
   // Without a journal (E:\Ftp not writable) copies still go at the end,
   // only not after a kill.
   CopyJournal();
   CopyJournal(const CopyJournal&) = delete;
   CopyJournal& operator=(const CopyJournal&) = delete;
-  // The journal goes with it, unless kept.
+  // Sweeps again for runs that had not quite ended when this opened; the
+  // journal goes with it, unless kept.
   ~CopyJournal();
 
   // Writes path down before a copy is made there.

@@ -101,6 +101,33 @@ TEST_F(KxopCopies, TheNextRunRemovesTheCopiesOfARunThatEndedAndNothingElse) {
   DeleteFileW(Wide(cut));
 }
 
+// A run killed just before the next one starts: the system may still hold
+// its journal for a moment, and its id may be the next run's.
+TEST_F(KxopCopies, ARunKilledJustBeforeIsSweptByTheNext) {
+  const std::u16string late = Input(u"late.vec");
+  const std::u16string reused = Input(u"reused.vec");
+  for (const std::u16string& file : {late, reused}) PutFile(file, "glyphs");
+  const std::u16string dying = Journal(u"dying");
+  const std::u16string ownId = Journal(Utf16(std::to_wstring(GetCurrentProcessId()).c_str()));
+  PutFile(dying, Line(late));
+  PutFile(ownId, Line(reused));
+  HANDLE heldDying = CreateFileW(Wide(dying), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE heldOwn = CreateFileW(Wide(ownId), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(heldDying, INVALID_HANDLE_VALUE);
+  ASSERT_NE(heldOwn, INVALID_HANDLE_VALUE);
+  {
+    const StagedCopies copies;
+    EXPECT_FALSE(Exists(reused)) << "the copy of the run whose id this one has";
+    CloseHandle(heldOwn);
+    CloseHandle(heldDying);
+    EXPECT_TRUE(Exists(late)) << "held when this run began";
+  }
+  EXPECT_FALSE(Exists(late)) << "once that run had ended, by the end of this one";
+  EXPECT_FALSE(Exists(dying));
+}
+
 TEST_F(KxopCopies, ACopyThatCouldNotGoIsLeftToTheNextRun) {
   const std::u16string source = Temporary(u"source.vec");
   PutFile(source, "glyphs");
